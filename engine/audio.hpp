@@ -1,0 +1,57 @@
+// Background music and one-shot effects, with a log of every call for dumps and tests.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+namespace sdl { class Mixer; }
+
+struct AudioCall {
+  double time;        // game seconds
+  std::string what;   // play_music, pause_music, resume_music, music_volume, play_effect, stop_all_effects
+  std::string file;   // sound file, where there is one
+  float value = 0;    // volume for music_volume
+  float pitch = 1, pan = 0, gain = 1;  // play_effect
+};
+
+class Audio {
+ public:
+  // `mixer` may be null: silent, but the state and the log are kept all the same.
+  Audio(sdl::Mixer* mixer, std::string assetDir, std::function<double()> clock);
+
+  void playMusic(const std::string& file, bool loop);
+  void pauseMusic();
+  void resumeMusic();
+  void setMusicVolume(float volume);
+  // Started and not paused.
+  bool isMusicPlaying() const;
+  const std::string& music() const { return music_; }
+  float musicVolume() const { return volume_; }
+
+  // Plays once; a missing sound plays nothing.
+  void playEffect(const std::string& file, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
+  void stopAllEffects();
+
+  const std::vector<AudioCall>& log() const { return log_; }
+  void clearLog() { log_.clear(); }
+  void dump(nlohmann::json& out) const;
+
+ private:
+  void record(AudioCall call);
+
+  sdl::Mixer* mixer_;
+  std::string assetDir_;
+  std::function<double()> clock_;
+  std::string music_;
+  bool playing_ = false;
+  float volume_ = 1.0f;
+  std::vector<AudioCall> log_;
+};
+
+}  // namespace engine

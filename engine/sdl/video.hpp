@@ -1,0 +1,87 @@
+// The drawing backend: a real window or a memory surface, one SDL renderer for both.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// A decoded picture on the renderer. Sizes are in pixels. Owned through shared_ptr:
+// the texture cache and every sprite showing it share one.
+class Texture {
+ public:
+  Texture(SDL_Texture* handle, int width, int height);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Texture* handle() const { return handle_; }
+
+ private:
+  SDL_Texture* handle_;
+  int width_;
+  int height_;
+};
+
+// One corner of a drawn triangle: position in window pixels with the origin at the
+// BOTTOM-left and y up (the backend flips it), texture coordinate 0..1 with v = 0 at the
+// picture's top, colour 0..255 (tint times opacity).
+struct Vertex {
+  float x, y;
+  float u, v;
+  std::uint8_t r, g, b, a;
+};
+
+struct VideoConfig {
+  int width = 720;         // scene size in pixels
+  int height = 1280;
+  bool headless = false;   // memory surface and software renderer, no window
+  std::string title = "Fish Carousel";
+};
+
+class Video {
+ public:
+  // Opens the window (fitted to the display, letterboxed when resized) or the memory
+  // surface. On failure `ok()` is false and `error()` says why in one line.
+  explicit Video(const VideoConfig& config);
+  ~Video();
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+
+  bool ok() const;
+  const std::string& error() const;
+  bool headless() const;
+  int width() const;   // scene width in pixels (never changes with window resizing)
+  int height() const;
+
+  // Decodes a PNG (or any SDL_image format). Null when the file is missing or broken.
+  std::shared_ptr<Texture> loadTexture(const std::string& path);
+  // Renders one line of text with a TTF font (cached per path and size). Null on failure.
+  std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize, const std::string& text);
+
+  void beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+  // Draws textured triangles; `texture` may be null for plain colour.
+  void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount);
+  void endFrame();  // presents the window; headless: nothing
+
+  // The last finished frame as tightly packed RGBA rows, top row first.
+  std::vector<std::uint8_t> readPixels() const;
+  bool savePNG(const std::string& path) const;
+
+  void toggleFullscreen();
+  // Maps a point of the real window (top-left origin, window pixels) to scene pixels with
+  // the origin at the bottom-left, undoing the letterbox.
+  void windowToScene(float wx, float wy, float& sx, float& sy) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,32 @@
+// Booleans by key in a JSON file; flush replaces the file atomically.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Store {
+ public:
+  // Reads `path`; a missing or damaged file reads as empty (every key at its default),
+  // a damaged one is reported once on stderr. An empty path keeps values in memory only.
+  explicit Store(std::string path);
+
+  bool getBool(const std::string& key, bool fallback) const;
+  void setBool(const std::string& key, bool value);
+  // Writes a temporary file, syncs it and renames it over the old one, so a crash at any
+  // moment leaves the old file or the new one. False (and reported) when it cannot write;
+  // the values still hold in memory.
+  bool flush();
+  const std::string& path() const { return path_; }
+
+  // Test hook: stop a flush after writing the temporary file, before the rename.
+  void failBeforeRenameForTest(bool fail) { failBeforeRename_ = fail; }
+
+ private:
+  std::string path_;
+  std::map<std::string, bool> values_;
+  bool failBeforeRename_ = false;
+};
+
+}  // namespace engine
