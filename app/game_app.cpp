@@ -1,0 +1,53 @@
+#include "app/game_app.hpp"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/scene_layer.hpp"
+#include "app/shared_state.hpp"
+#include "engine/engine.hpp"
+#include "frontend/loading_screen.hpp"
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+namespace {
+std::unique_ptr<GameApp> g_app;
+}
+
+void fcNativeStart() {
+#ifdef __ANDROID__
+  __android_log_print(ANDROID_LOG_DEBUG, "main", "native start-up: creating the application");
+#else
+  std::fprintf(stderr, "main: native start-up: creating the application\n");
+#endif
+  auto fresh = std::make_unique<GameApp>();
+  std::unique_ptr<GameApp> old = std::move(g_app);
+  g_app = std::move(fresh);
+  old.reset();
+}
+
+GameApp* CurrentGameApp() { return g_app.get(); }
+
+bool GameApp::start() {
+  engine::Engine& e = engine::Engine::current();
+  if (!e.hasView()) e.createView("My Game");
+  ResetSharedState();
+  e.setShowStats(false);
+  e.setFrameInterval(engine::kFrameSeconds);
+  e.store().setBool(kSoundOnKey, true);
+  e.store().flush();
+  e.audio().playMusic("bgsound.mp3", true);
+  e.audio().setMusicVolume(0.1f);
+  e.runScene(CreateScene<LoadingScreen>());
+  return true;
+}
+
+void GameApp::enterBackground() { engine::Engine::current().enterBackground(); }
+
+void GameApp::enterForeground() { engine::Engine::current().enterForeground(); }
+
+engine::SurfaceAttributes GameApp::surfaceAttributes() const {
+  return {8, 8, 8, 8, 24, 8, 0};
+}

@@ -1,0 +1,21 @@
+// The application object the engine drives: start, background, foreground.
+#pragma once
+
+#include "engine/application.hpp"
+
+class GameApp : public engine::Application {
+ public:
+  // Opens the view if needed, sets the shared state, forces the music on and runs the
+  // loading screen. Always succeeds.
+  bool start() override;
+  void enterBackground() override;
+  void enterForeground() override;
+  engine::SurfaceAttributes surfaceAttributes() const override;
+};
+
+// The native start-up hook's work: writes the one start-up debug line (Android log tag
+// "main"; stderr on the desktop) and puts a new GameApp in the owner slot, destroying any
+// older one after the new one has taken its place.
+void fcNativeStart();
+// The GameApp in the owner slot, or null before the start-up hook.
+GameApp* CurrentGameApp();

@@ -1,0 +1,3 @@
+#include "frontend/choose_bunch.hpp"
+
+bool ChooseBunch::setup() { return beginSetup(kStretchRule, true); }
