@@ -18,11 +18,10 @@ double Ring::lapSeconds() const {
   return total;
 }
 
-void Ride::moveLastEventsToStart() {
+void Ride::alsoAtStart() {
   assert(!steps.empty());
-  std::vector<RideEvent>& last = steps.back().events;
+  const std::vector<RideEvent>& last = steps.back().events;
   atStart.insert(atStart.end(), last.begin(), last.end());
-  last.clear();
 }
 
 RideStep& Ride::stepTo(int point) {
@@ -49,8 +48,8 @@ Ride PlanRide(const Ring& ring, int start, const std::function<std::vector<RideE
 
 engine::ActionPtr BuildRideAction(const Ring& ring, const Ride& ride, engine::Vec2 offset,
                                   const std::function<void(const RideEvent&)>& perform) {
+  for (const RideEvent& e : ride.atStart) perform(e);
   std::vector<engine::ActionPtr> lap;
-  for (const RideEvent& e : ride.atStart) lap.push_back(engine::act::call([perform, e] { perform(e); }));
   for (const RideStep& s : ride.steps) {
     const engine::Vec2 p = ring.points.at(static_cast<size_t>(s.point));
     lap.push_back(engine::act::moveTo(ring.secondsInto(s.point), {p.x + offset.x, p.y + offset.y}));

@@ -41,14 +41,15 @@ struct RideStep {
   std::vector<RideEvent> events;  // run on arrival, in order
 };
 
-// One lap of one seat: events at the very start of each lap, then the steps.
+// One lap of one seat, and the events it performs once when it is set going (t = 0).
 struct Ride {
   std::vector<RideEvent> atStart;
   std::vector<RideStep> steps;
 
-  // The events that the plain rule puts at the end of the lap (those of the seat's own
-  // starting point) run at the start of each lap instead, so the first time at t = 0.
-  void moveLastEventsToStart();
+  // The seat performs the events of its own starting point (which the plain rule leaves
+  // to the end of the first lap) at the start of its loop: once at t = 0, and from then
+  // on, as before, on every arrival there (the end of one lap is the start of the next).
+  void alsoAtStart();
   RideStep& stepTo(int point);
 };
 
@@ -56,8 +57,9 @@ struct Ride {
 // and back to `start`, each followed by `eventsAt(point)`.
 Ride PlanRide(const Ring& ring, int start, const std::function<std::vector<RideEvent>(int point)>& eventsAt = {});
 
-// The endless loop for one node: each step moves to the ring point + `offset` over its
-// step time, then calls `perform` for each of its events.
+// Performs the ride's start events at once, then returns the endless loop for one node:
+// each step moves to the ring point + `offset` over its step time, then calls `perform`
+// for each of its events.
 engine::ActionPtr BuildRideAction(const Ring& ring, const Ride& ride, engine::Vec2 offset,
                                   const std::function<void(const RideEvent&)>& perform);
 
