@@ -1,0 +1,17 @@
+#include "platform/desktop/autoplay.hpp"
+
+Autoplayer::Autoplayer() : play_(MakePlayScenePlayer()), front_(MakeFrontEndPlayer()) {}
+
+void Autoplayer::beforeStep(engine::Engine& engine) {
+  engine::Scene* scene = engine.runningScene();
+  if (!scene || scene->children().empty()) return;
+  engine::Node& layer = *scene->children().front();
+  const bool changed = &layer != lastLayer_;
+  lastLayer_ = &layer;
+  for (ScreenPlayer* p : {play_.get(), front_.get()}) {
+    if (!p || !p->handles(layer.className())) continue;
+    if (changed) p->reset();
+    p->beforeStep(engine, layer);
+    return;
+  }
+}
