@@ -25,11 +25,11 @@ TEST_F(Switching, EverySwitchPurgesAndBuildsAFreshLayer) {
     stepFrames(1);
     ASSERT_EQ(layerClass(), r.layerClass);
     const engine::Node* first = layer();
-    // Load something into the cache, then switch to the same screen again.
-    engine->textures().get("Next_BT.png");
-    const size_t cached = engine->textures().size();
+    // A picture held from before the switch is decoded anew after it: the cache was purged.
+    const auto before = engine->textures().get("Star1.png");
+    ASSERT_NE(before, nullptr);
     r.go();
-    EXPECT_EQ(engine->textures().size(), cached - cached);  // purged before the build...
+    EXPECT_NE(engine->textures().get("Star1.png"), before);
     stepFrames(1);
     EXPECT_EQ(layerClass(), r.layerClass);
     EXPECT_NE(layer(), first);  // ... and a new layer
