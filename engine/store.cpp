@@ -50,7 +50,10 @@ bool Store::flush() {
   if (ok && failBeforeRename_) return false;
   if (ok) ok = ::rename(tmp.c_str(), path_.c_str()) == 0;
   if (!ok) {
-    std::fprintf(stderr, "cannot write settings file %s; the values hold until the game ends\n", path_.c_str());
+    if (!reportedWriteFailure_) {
+      std::fprintf(stderr, "cannot write settings file %s; the values hold until the game ends\n", path_.c_str());
+      reportedWriteFailure_ = true;
+    }
     ::unlink(tmp.c_str());
     return false;
   }

@@ -27,6 +27,7 @@ class Store {
   std::string path_;
   std::map<std::string, bool> values_;
   bool failBeforeRename_ = false;
+  bool reportedWriteFailure_ = false;
 };
 
 }  // namespace engine
