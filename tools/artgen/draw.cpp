@@ -199,8 +199,9 @@ IconSlot roundButton(cairo_t* cr, double cx, double cy, double r, Rgba face) {
   // Inner ring so the face reads as a dome rather than a flat disc.
   circle(cr, cx, cy + lift, r - 3.5);
   outline(cr, 2.0, withAlpha(lighter(face, 0.5), 0.55));
-  gloss(cr, cx - r * 0.18, cy + lift + r * 0.48, r * 0.55, r * 0.26, 0.6);
-  return {cx, cy + lift, r * 1.15};
+  // Centred gloss keeps the button left-right symmetric, so it can be mirrored.
+  gloss(cr, cx, cy + lift + r * 0.5, r * 0.6, r * 0.26, 0.6);
+  return {cx, cy + lift, r * 1.2};
 }
 
 IconSlot pillButton(cairo_t* cr, double x, double y, double w, double h, Rgba face) {
@@ -216,7 +217,7 @@ IconSlot pillButton(cairo_t* cr, double x, double y, double w, double h, Rgba fa
   raisedShape(cr, shape, lift, face, y + h, y);
   roundedRect(cr, x + 3.5, y + lift + 3.5, w - 7, h - 7, r - 3.5);
   outline(cr, 2.0, withAlpha(lighter(face, 0.5), 0.55));
-  gloss(cr, x + w * 0.42, y + lift + h * 0.78, w * 0.36, h * 0.16, 0.55);
+  gloss(cr, x + w / 2, y + lift + h * 0.78, w * 0.38, h * 0.16, 0.55);
   return {x + w / 2, y + lift + h / 2, h * 1.15};
 }
 
