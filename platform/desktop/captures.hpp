@@ -1,0 +1,17 @@
+// Screenshots and scene dumps written while the game runs.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.hpp"
+
+// The engine's dump of the running scene plus "globals" (the five shared values and the
+// stored SoundOn) and "host" (every host request so far as [time, name]).
+nlohmann::json gameDump(engine::Engine& engine);
+
+// Draws the current frame and writes it as PNG. False with `error` set on failure.
+bool writeScreenshot(engine::Engine& engine, const std::string& path, std::string& error);
+// Writes gameDump() pretty-printed. False with `error` set on failure.
+bool writeDump(engine::Engine& engine, const std::string& path, std::string& error);

@@ -1,0 +1,21 @@
+// fish-carousel: the game in a desktop window, or headless for scripts, tests and pictures.
+#include <cstdio>
+
+#include "platform/desktop/options.hpp"
+#include "platform/desktop/run.hpp"
+
+int main(int argc, char** argv) {
+  RunOptions options;
+  std::string message;
+  switch (parseOptions(argc, argv, options, message)) {
+    case ParseOutcome::Help:
+      std::fputs(message.c_str(), stdout);
+      return kExitOk;
+    case ParseOutcome::Error:
+      reportError(message);
+      return kExitUsage;
+    case ParseOutcome::Run:
+      break;
+  }
+  return DesktopRun(std::move(options)).run();
+}

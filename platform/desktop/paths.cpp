@@ -1,0 +1,81 @@
+#include "platform/desktop/paths.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isDir(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+std::string envOrEmpty(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+}  // namespace
+
+AssetSearch assetSearchFor(const std::string& flag) {
+  AssetSearch s;
+  s.flag = flag;
+  s.environment = envOrEmpty("FC_ASSETS");
+  s.binaryDir = binaryDir();
+#ifdef FC_ASSET_DIR
+  s.buildTree = FC_ASSET_DIR;
+#endif
+  return s;
+}
+
+std::vector<std::string> assetCandidates(const AssetSearch& search) {
+  std::vector<std::string> out;
+  if (!search.binaryDir.empty()) {
+    out.push_back((fs::path(search.binaryDir) / "assets").string());
+    out.push_back((fs::path(search.binaryDir) / ".." / "share" / "fish-carousel" / "assets").lexically_normal().string());
+  }
+  if (!search.buildTree.empty()) out.push_back(search.buildTree);
+  return out;
+}
+
+std::optional<std::string> findAssetDir(const AssetSearch& search, std::string& error) {
+  // A folder the user names is the one they mean: no quiet fallback when it is wrong.
+  if (!search.flag.empty()) {
+    if (isDir(search.flag)) return search.flag;
+    error = "asset folder not found: " + search.flag + " (given with --assets)";
+    return std::nullopt;
+  }
+  if (!search.environment.empty()) {
+    if (isDir(search.environment)) return search.environment;
+    error = "asset folder not found: " + search.environment + " (given in $FC_ASSETS)";
+    return std::nullopt;
+  }
+  const std::vector<std::string> candidates = assetCandidates(search);
+  for (const std::string& c : candidates) {
+    if (isDir(c)) return c;
+  }
+  std::string tried;
+  for (const std::string& c : candidates) tried += (tried.empty() ? "" : ", ") + c;
+  error = "no asset folder found (tried " + (tried.empty() ? std::string("nothing") : tried) +
+          "); name one with --assets DIR";
+  return std::nullopt;
+}
+
+std::string defaultPrefsDir() {
+  const std::string xdg = envOrEmpty("XDG_CONFIG_HOME");
+  // The XDG rules ignore a relative value.
+  if (!xdg.empty() && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "fish-carousel").string();
+  const std::string home = envOrEmpty("HOME");
+  if (!home.empty()) return (fs::path(home) / ".config" / "fish-carousel").string();
+  return "";
+}
+
+std::string binaryDir() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return "";
+  return self.parent_path().string();
+}
