@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -64,7 +65,10 @@ class HostBridge : public ::testing::Test {
   }
 
   void TearDown() override {
-    EXPECT_EQ(attachState(), JNI_OK) << "the main thread must stay attached";
+    if (attachState() != JNI_OK) {
+      ADD_FAILURE() << "the main thread was detached";
+      return;
+    }
     EXPECT_FALSE(hosttest::currentEnv()->ExceptionCheck()) << "a Java exception was left pending";
     EXPECT_EQ(hosttest::takeJvmOutput(), "") << "checked JNI reported a misuse";
     EXPECT_TRUE(host::requestLog().empty()) << "with a VM set, no request goes to the stand-in log";
@@ -84,6 +88,7 @@ class HostBridgeCall : public HostBridge, public ::testing::WithParamInterface<H
 TEST_P(HostBridgeCall, ReachesItsOwnStaticMethod) {
   const Counts before = hostCounts();
   GetParam().send();
+  ASSERT_EQ(attachState(), JNI_OK) << "the bridge detached a thread it did not attach";
   EXPECT_EQ(hostCounts(), plusOne(before, index()));
 }
 
@@ -136,6 +141,8 @@ struct BrokenHost {
   const char* className;
   bool methodRuns;
 };
+
+void PrintTo(const BrokenHost& host, std::ostream* out) { *out << host.label; }
 
 const BrokenHost kBrokenHosts[] = {
     {"MissingClass", "org/fishcarousel/test/NoSuchHost", false},

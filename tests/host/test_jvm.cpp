@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,8 @@ jint JNICALL collectOutput(FILE* /*stream*/, const char* format, va_list args) {
 
 JavaVM* createVM() {
   std::string classPath = std::string("-Djava.class.path=") + FC_TEST_CLASS_DIR;
+  // A crash report goes to the build folder, not wherever the test was started.
+  std::string errorFile = std::string("-XX:ErrorFile=") + FC_TEST_BINARY_DIR + "/hs_err_pid%p.log";
   JavaVMOption options[] = {
       {const_cast<char*>(classPath.c_str()), nullptr},
       // Checked JNI reports a JNI call made with an exception pending and leaked local references.
@@ -34,6 +37,7 @@ JavaVM* createVM() {
       {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(collectOutput)},
       // Leave SIGINT and SIGTERM to the test runner.
       {const_cast<char*>("-Xrs"), nullptr},
+      {const_cast<char*>(errorFile.c_str()), nullptr},
       {const_cast<char*>("-Xmx64m"), nullptr},
       {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
   };
