@@ -3,13 +3,19 @@
 //   artgen --sheet FILE OUTDIR  writes one PNG showing every picture found in OUTDIR
 #include "art.hpp"
 
+#ifdef FC_HAVE_ASSET_CATALOGUE
+#include "app/asset_catalogue.hpp"
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -166,6 +172,34 @@ int writeSheet(const fs::path& sheet, const fs::path& dir) {
   return 0;
 }
 
+// Compares the registry with the game's asset catalogue: every catalogued picture must be
+// registered at its catalogued size. Returns the number of problems (each named on stderr).
+int checkCatalogue(const std::vector<art::Picture>& pictures) {
+  int problems = 0;
+#ifdef FC_HAVE_ASSET_CATALOGUE
+  std::set<std::string> catalogued;
+  for (const auto& entry : assets::kPictures) {
+    catalogued.insert(entry.name);
+    auto it = std::find_if(pictures.begin(), pictures.end(),
+                           [&](const art::Picture& p) { return p.name == entry.name; });
+    if (it == pictures.end()) {
+      std::fprintf(stderr, "artgen: catalogued picture %s is not drawn by any painter\n", entry.name);
+      ++problems;
+    } else if (it->width != entry.width || it->height != entry.height) {
+      std::fprintf(stderr, "artgen: %s is drawn at %dx%d but catalogued as %dx%d\n", entry.name,
+                   it->width, it->height, entry.width, entry.height);
+      ++problems;
+    }
+  }
+  for (const auto& pic : pictures)
+    if (catalogued.count(pic.name) == 0)
+      std::fprintf(stderr, "artgen: note: %s is drawn but the game does not name it\n", pic.name.c_str());
+#else
+  (void)pictures;
+#endif
+  return problems;
+}
+
 int renderAll(const fs::path& dir) {
   auto& pictures = art::registry();
   if (!registryIsSound(pictures)) return 2;
@@ -175,10 +209,21 @@ int renderAll(const fs::path& dir) {
     std::fprintf(stderr, "artgen: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
     return 1;
   }
-  int failed = 0;
-  for (const auto& pic : pictures)
-    if (!renderPicture(pic, dir)) ++failed;
-  return failed == 0 ? 0 : 1;
+  // Pictures are independent, so they are painted on all cores; each file's bytes depend
+  // only on its painter, never on the order or the thread.
+  std::atomic<size_t> next{0};
+  std::atomic<int> failed{0};
+  auto work = [&] {
+    for (size_t i = next++; i < pictures.size(); i = next++)
+      if (!renderPicture(pictures[i], dir)) ++failed;
+  };
+  unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> workers;
+  for (unsigned k = 1; k < n; ++k) workers.emplace_back(work);
+  work();
+  for (auto& w : workers) w.join();
+  int missing = checkCatalogue(pictures);
+  return failed == 0 && missing == 0 ? 0 : 1;
 }
 
 int usage() {
