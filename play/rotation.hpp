@@ -65,3 +65,12 @@ engine::ActionPtr BuildRideAction(const Ring& ring, const Ride& ride, engine::Ve
 
 // A small endless wobble through `points`, `seconds` a step (the centre seats).
 engine::ActionPtr BuildWobbleAction(const std::vector<engine::Vec2>& points, double seconds);
+
+// One seat's planned turning, as the themes' plans hand it out: the ring it rides (by value,
+// so a plan stands on its own) and its lap, with events naming seat numbers.
+struct SeatRide {
+  int seat = 0;   // seat number, as in FishSeat[seat]
+  int start = 0;  // the ring point the seat is placed on
+  Ring ring;
+  Ride ride;
+};
