@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -417,132 +418,62 @@ void starfish(cairo_t* cr, double cx, double cy, double r, double tilt, Rgba c) 
   }
 }
 
-// ---- toy parts (cards and icons) ----------------------------------------------------------
+// ---- toy parts (cards) -----------------------------------------------------------------
 
-// An upright toy fish in its cup, seen from the front: lip of the cup on (x, y), s the scale
-// (1 = 30 px wide fish).
-void seatedFish(cairo_t* cr, double x, double y, double s, Rgba fish, Rgba cup) {
-  const double line = 2.4;
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  const double lw = line / s;
-  // Inside of the cup.
-  art::ellipse(cr, 0, 0, 19, 6.5);
-  art::fill(cr, art::darker(cup, 0.45));
-  art::outline(cr, lw);
-  // Fish body.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -15, 0);
-  cairo_curve_to(cr, -17, 16, -12, 33, 0, 34);
-  cairo_curve_to(cr, 12, 33, 17, 16, 15, 0);
-  cairo_close_path(cr);
-  art::fillVertical(cr, 34, art::lighter(fish, 0.3), 0, art::darker(fish, 0.1));
-  art::outline(cr, lw);
-  // Side fins.
-  for (int side : {-1, 1}) {
-    art::ellipse(cr, side * 16, 9, 4.5, 7);
-    art::fill(cr, art::darker(fish, 0.15));
-    art::outline(cr, lw * 0.8);
+// Paints another registered picture of the game centred on (cx, cy), scaled by `scale`, so the
+// cards show the very toys of the play scenes. A missing picture is reported and skipped.
+void drawPicture(cairo_t* cr, const std::string& name, double cx, double cy, double scale) {
+  const art::Picture* found = nullptr;
+  for (const auto& pic : art::registry())
+    if (pic.name == name) found = &pic;
+  if (found == nullptr) {
+    std::fprintf(stderr, "artgen: the cards need %s, which is not registered\n", name.c_str());
+    return;
   }
-  // Eyes.
-  for (int side : {-1, 1}) {
-    circle(cr, side * 6, 18, 4.6);
-    art::fill(cr, pal::white);
-    art::outline(cr, lw * 0.7);
-    circle(cr, side * 6 + side * 0.6, 18.6, 2.5);
-    art::fill(cr, pal::ink);
-    cairo_new_path(cr);
-  }
-  // Open mouth at the top.
-  art::ellipse(cr, 0, 29, 6.5, 4.4);
-  art::fill(cr, art::lighter(pal::red, 0.2));
-  art::outline(cr, lw * 0.9);
-  art::ellipse(cr, 0, 29.4, 3.6, 2.4);
-  art::fill(cr, hex(0x7a2436));
-  cairo_new_path(cr);
-  // Front wall of the cup hides the fish's base.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -19, 0);
-  cairo_curve_to(cr, -19, -4, -16, -11, -13, -12);
-  cairo_curve_to(cr, -6, -15, 6, -15, 13, -12);
-  cairo_curve_to(cr, 16, -11, 19, -4, 19, 0);
-  cairo_curve_to(cr, 14, -5, -14, -5, -19, 0);
-  cairo_close_path(cr);
-  art::fillVertical(cr, 0, art::lighter(cup, 0.25), -15, art::darker(cup, 0.15));
-  art::outline(cr, lw);
-  cairo_restore(cr);
-}
-
-// A turntable plate seen at an angle: top ellipse on (cx, cy), a wall wallH deep in front.
-void plate(cairo_t* cr, double cx, double cy, double rx, double ry, double wallH, Rgba top,
-           bool shadow = true) {
-  if (shadow) art::softShadow(cr, cx, cy - wallH - 4, rx * 1.08, ry * 0.75);
-  const Rgba wall = art::darker(top, 0.22);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - rx, cy);
-  cairo_line_to(cr, cx - rx, cy - wallH);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy - wallH);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
-  cairo_restore(cr);
-  cairo_line_to(cr, cx + rx, cy);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_arc_negative(cr, 0, 0, 1, 0, -kPi);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -found->width / 2.0, -found->height / 2.0);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 0, found->width, found->height);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  // Its own group, so whatever operators the painter uses stay inside its canvas.
+  cairo_push_group(cr);
+  found->paint(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   cairo_restore(cr);
-  cairo_close_path(cr);
-  art::fillVertical(cr, cy, wall, cy - wallH - ry, art::darker(wall, 0.2));
-  art::outline(cr, 3.5);
-  // A row of little lights round the wall, like on a merry-go-round.
-  const double bulb = std::clamp(wallH * 0.16, 2.5, 6.0);
-  const int bulbs = static_cast<int>(rx / (bulb * 3.2));
-  for (int i = 1; i < bulbs; ++i) {
-    const double a = kPi + kPi * i / bulbs;
-    circle(cr, cx + rx * 0.985 * std::cos(a), cy - wallH * 0.5 + ry * std::sin(a), bulb);
-    art::fill(cr, (i % 2 == 0) ? pal::white : art::lighter(pal::yellow, 0.3));
-    art::outline(cr, 1.5, art::withAlpha(pal::ink, 0.7));
-  }
-  art::ellipse(cr, cx, cy, rx, ry);
-  art::fillRadial(cr, cx - rx * 0.2, cy + ry * 0.3, rx, art::lighter(top, 0.35), top);
-  art::outline(cr, 3.5);
-  art::ellipse(cr, cx, cy, rx * 0.9, ry * 0.88);
-  art::outline(cr, 2.5, art::withAlpha(pal::white, 0.55));
 }
 
-struct Seat {
-  double x, y;
-  Rgba colour;
+// One cup on a turning dish with its fish, as the play scene builds it. Offsets are from the
+// cup's centre to the fish's and the eye's centre, in cup pixels.
+struct SeatLook {
+  const char* cup;
+  double cupScale;
+  double fishDx, fishDy, eyeDx, eyeDy, fishScale;
 };
 
-// Seats on an ellipse ring, n of them starting at angle a0 (degrees), coloured in turn.
-std::vector<Seat> ring(double cx, double cy, double rx, double ry, int n, double a0,
-                       const std::vector<Rgba>& colours, int colourOffset = 0) {
-  std::vector<Seat> seats;
-  for (int i = 0; i < n; ++i) {
-    const double a = rad(a0 + 360.0 * i / n);
-    seats.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a),
-                     colours[(i + colourOffset) % colours.size()]});
-  }
-  return seats;
-}
+struct SeatAt {
+  double x, y;
+  int design;  // fish design 1..8
+};
 
-// Draws seats back to front; those nearer the front come out a little larger.
-void drawSeats(cairo_t* cr, std::vector<Seat> seats, double scale, double frontY,
-               double backY, Rgba cup) {
-  std::sort(seats.begin(), seats.end(), [](const Seat& a, const Seat& b) { return a.y > b.y; });
+// Draws the seats back to front; every third fish has its mouth open, as on a turning toy.
+void drawSeats(cairo_t* cr, std::vector<SeatAt> seats, const SeatLook& look) {
+  std::stable_sort(seats.begin(), seats.end(),
+                   [](const SeatAt& a, const SeatAt& b) { return a.y > b.y; });
+  int n = 0;
   for (const auto& s : seats) {
-    const double depth = std::clamp((backY - s.y) / std::max(1.0, backY - frontY), 0.0, 1.0);
-    seatedFish(cr, s.x, s.y, scale * (0.86 + 0.22 * depth), s.colour, cup);
+    const bool open = (n++ % 3 == 1);
+    const std::string k = std::to_string(s.design);
+    const double c = look.cupScale;
+    drawPicture(cr, look.cup, s.x, s.y, c);
+    drawPicture(cr, k + (open ? "Toy_Fish.png" : "Toy_Fish2.png"), s.x + c * look.fishDx,
+                s.y + c * look.fishDy, c * look.fishScale);
+    drawPicture(cr, k + (open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png"), s.x + c * look.eyeDx,
+                s.y + c * look.eyeDy, c * look.fishScale);
   }
-}
-
-const std::vector<Rgba>& fishColours() {
-  static const std::vector<Rgba> colours = {pal::red,  pal::orange, pal::yellow, pal::green,
-                                            pal::teal, pal::blue,   pal::violet, pal::pink};
-  return colours;
 }
 
 // ---- boards and buttons ------------------------------------------------------------------
@@ -1323,76 +1254,76 @@ void card(cairo_t* cr, Rgba theme, const std::string& numeral, Toy toy) {
 
 }  // namespace
 
+// The cards show each toy laid out as its play scene lays it out (design points), scaled
+// down into the card above the plain strip.
+namespace {
+
+constexpr double kToyScale = 0.7;
+
+// Maps a design point of a toy whose layout box is centred on (bx, by) into the card.
+struct ToyFrame {
+  double bx, by;
+  double x(double px) const { return 300 + (px - bx) * kToyScale; }
+  double y(double py) const { return 300 + (py - by) * kToyScale; }
+};
+
+void placeSeats(cairo_t* cr, const ToyFrame& f, const std::vector<SeatAt>& design,
+                const SeatLook& look) {
+  std::vector<SeatAt> seats;
+  for (const auto& s : design) seats.push_back({f.x(s.x), f.y(s.y), s.design});
+  SeatLook scaled = look;
+  scaled.cupScale *= kToyScale;
+  drawSeats(cr, seats, scaled);
+}
+
+}  // namespace
+
 FC_PICTURE("Level_1.png", 580, 520) {
-  card(cr, pal::blue, "1", [](cairo_t* c) {
-    const double cx = 318, cy = 250;
-    plate(c, cx, cy, 228, 118, 46, pal::orange);
-    // The inner ring rides on a painted disc so the two rings read apart.
-    art::ellipse(c, cx, cy + 2, 122, 58);
-    art::fillRadial(c, cx - 20, cy + 14, 122, art::lighter(pal::yellow, 0.4), pal::yellow);
-    art::outline(c, 3, art::withAlpha(pal::ink, 0.6));
-    std::vector<Seat> seats = ring(cx, cy, 186, 88, 12, 8, fishColours());
-    auto inner = ring(cx, cy + 2, 80, 34, 6, 30, fishColours(), 3);
-    seats.insert(seats.end(), inner.begin(), inner.end());
-    drawSeats(c, seats, 1.1, cy - 88, cy + 88, pal::white);
+  card(cr, hex(0x3e8ef7), "1", [](cairo_t* c) {
+    const ToyFrame f{320, 338};
+    drawPicture(c, "Dish1_1.png", f.x(320), f.y(330), kToyScale);
+    // Theme-1 seats at their starting ring points; fish i has design ((i - 1) mod 8) + 1.
+    const double points[19][2] = {{341, 220}, {226, 230}, {130, 280}, {76, 358},  {100, 452},
+                                  {182, 508}, {285, 543}, {409, 524}, {503, 470}, {553, 396},
+                                  {535, 310}, {455, 250}, {302, 300}, {201, 342}, {220, 426},
+                                  {330, 459}, {433, 410}, {423, 332}, {318, 373}};
+    std::vector<SeatAt> seats;
+    for (int i = 0; i < 19; ++i) seats.push_back({points[i][0], points[i][1], i % 8 + 1});
+    placeSeats(c, f, seats, {"Fishing_Dish1_1.png", 0.85, 0, 0, 0, 0, 1.0});
   });
 }
 
 FC_PICTURE("Level2.png", 580, 520) {
-  card(cr, pal::violet, "2", [](cairo_t* c) {
-    const double cx = 318, cy = 226;
-    plate(c, cx, cy, 230, 118, 40, pal::teal);
-    auto outer = ring(cx, cy, 188, 84, 9, 250, fishColours());
-    std::vector<Seat> back, front;
-    for (const auto& s : outer) (s.y > cy ? back : front).push_back(s);
-    drawSeats(c, back, 1.05, cy - 84, cy + 84, pal::pink);
-    const double uy = cy + 66;
-    plate(c, cx, uy, 118, 58, 62, pal::yellow, false);
-    auto upper = ring(cx, uy, 74, 30, 6, 20, fishColours(), 4);
-    upper.push_back({cx, uy + 4, pal::red});
-    drawSeats(c, upper, 0.9, uy - 30, uy + 30, pal::pink);
-    drawSeats(c, front, 1.05, cy - 84, cy + 84, pal::pink);
+  card(cr, hex(0xff7a45), "2", [](cairo_t* c) {
+    const ToyFrame f{318, 380};
+    const SeatLook outer{"Fishing_Dish2_1.png", 1.0, 0, -7, 0, -11, 1.0};
+    const SeatLook inner{"Fishing_Dish2_1_1_1.png", 1.0, 0, -13, -1, -15, 0.7};
+    drawPicture(c, "Dish2_Down_1.png", f.x(315), f.y(360), kToyScale);
+    // The three far outer seats ride under the raised platform.
+    placeSeats(c, f, {{184, 544, 5}, {343, 569, 6}, {500, 520, 7}}, outer);
+    drawPicture(c, "Dish2_Up_1.png", f.x(320), f.y(472), kToyScale * 0.95);
+    placeSeats(c, f,
+               {{363, 258, 1}, {192, 278, 2}, {90, 358, 3}, {82, 458, 4}, {560, 416, 8},
+                {510, 320, 5}},
+               outer);
+    placeSeats(c, f,
+               {{319, 464, 3}, {234, 498, 5}, {244, 569, 6}, {329, 603, 7}, {403, 568, 4},
+                {413, 500, 8}, {325, 533, 1}},
+               inner);
   });
 }
 
 FC_PICTURE("Level3.png", 580, 520) {
-  card(cr, pal::green, "3", [](cairo_t* c) {
-    // The tray, seen at an angle, carrying three small turntables.
-    const double tx = 318, ty = 236;
-    cairo_new_path(c);
-    art::softShadow(c, tx, ty - 70, 260, 80);
-    cairo_move_to(c, tx - 250, ty - 10);
-    cairo_line_to(c, tx - 250, ty - 44);
-    cairo_curve_to(c, tx - 250, ty - 90, tx - 200, ty - 104, tx - 150, ty - 104);
-    cairo_line_to(c, tx + 150, ty - 104);
-    cairo_curve_to(c, tx + 200, ty - 104, tx + 250, ty - 90, tx + 250, ty - 44);
-    cairo_line_to(c, tx + 250, ty - 10);
-    cairo_close_path(c);
-    art::fill(c, art::darker(pal::blue, 0.25));
-    art::outline(c, 3.5);
-    cairo_move_to(c, tx - 250, ty - 10);
-    cairo_curve_to(c, tx - 250, ty - 56, tx - 200, ty - 70, tx - 150, ty - 70);
-    cairo_line_to(c, tx + 150, ty - 70);
-    cairo_curve_to(c, tx + 200, ty - 70, tx + 250, ty - 56, tx + 250, ty - 10);
-    cairo_curve_to(c, tx + 250, ty + 110, tx + 200, ty + 150, tx + 120, ty + 150);
-    cairo_line_to(c, tx - 120, ty + 150);
-    cairo_curve_to(c, tx - 200, ty + 150, tx - 250, ty + 110, tx - 250, ty - 10);
-    cairo_close_path(c);
-    art::fillVertical(c, ty + 150, art::lighter(pal::blue, 0.35), ty - 70, pal::blue);
-    art::outline(c, 3.5);
-    struct Small {
-      double x, y;
-      Rgba top;
-    };
-    const Small smalls[] = {{tx, ty + 92, pal::yellow}, {tx - 128, ty - 2, pal::orange},
-                            {tx + 128, ty - 2, pal::pink}};
-    int colour = 0;
-    for (const auto& s : smalls) {
-      plate(c, s.x, s.y, 104, 50, 20, s.top, false);
-      auto seats = ring(s.x, s.y, 68, 26, 5, 90, fishColours(), colour);
-      colour += 2;
-      drawSeats(c, seats, 0.85, s.y - 26, s.y + 26, pal::white);
-    }
+  card(cr, hex(0x9b6bde), "3", [](cairo_t* c) {
+    const ToyFrame f{325, 392};
+    drawPicture(c, "Dish3_1.png", f.x(325), f.y(390), kToyScale);
+    placeSeats(c, f,
+               {{112.3, 284.5, 1}, {48.4, 338.4, 2},  {96.4, 394.3, 3},  {190.2, 404.3, 4},
+                {254.1, 352.4, 5}, {212.2, 294.4, 6}, {461.8, 284.5, 8}, {399.9, 338.4, 1},
+                {443.8, 394.3, 2}, {537.6, 404.3, 3}, {599.5, 352.4, 4}, {557.6, 292.5, 5},
+                {286.1, 488.1, 5}, {224.2, 542.0, 6}, {270.1, 598.0, 7}, {361.9, 609.9, 8},
+                {427.8, 556.0, 1}, {385.9, 498.1, 2}},
+               {"Fishing_Dish3_1.png", 1.0, 0, 2.5, -1, 2.5, 0.8});
   });
 }
 
