@@ -184,10 +184,12 @@ TEST_P(HostBridgeBroken, DetachesAfterADroppedRequest) {
   EXPECT_EQ(stateAfter, JNI_EDETACHED);
 }
 
+std::string brokenCaseName(const ::testing::TestParamInfo<std::tuple<BrokenHost, HostCall>>& info) {
+  return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Hosts, HostBridgeBroken,
                          ::testing::Combine(::testing::ValuesIn(kBrokenHosts), ::testing::ValuesIn(kHostCalls)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).label) + "_" + std::get<1>(info.param).name;
-                         });
+                         brokenCaseName);
 
 }  // namespace
