@@ -65,6 +65,8 @@ class HostBridge : public ::testing::Test {
   }
 
   void TearDown() override {
+    engine::setJavaVM(nullptr);
+    AppActivityClassName = savedClassName_;
     if (attachState() != JNI_OK) {
       ADD_FAILURE() << "the main thread was detached";
       return;
@@ -72,8 +74,6 @@ class HostBridge : public ::testing::Test {
     EXPECT_FALSE(hosttest::currentEnv()->ExceptionCheck()) << "a Java exception was left pending";
     EXPECT_EQ(hosttest::takeJvmOutput(), "") << "checked JNI reported a misuse";
     EXPECT_TRUE(host::requestLog().empty()) << "with a VM set, no request goes to the stand-in log";
-    engine::setJavaVM(nullptr);
-    AppActivityClassName = savedClassName_;
   }
 
  private:
