@@ -53,16 +53,6 @@ void strokeKeep(cairo_t* cr, double width, Rgba c) {
   cairo_stroke_preserve(cr);
 }
 
-// A round-capped stroke from (x0, y0) to (x1, y1): ink border of `border` px, then the colour.
-void inkedBar(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgba c,
-              double border = 3.5) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  strokeKeep(cr, w + 2 * border, pal::ink);
-  art::outline(cr, w, c);
-}
-
 // ---- lettering -------------------------------------------------------------------------
 
 void selectFont(cairo_t* cr, double size) {
@@ -186,7 +176,7 @@ void paintWord(cairo_t* cr, const std::vector<Glyph>& glyphs, const Lettering& s
     if (s.whiteLetters) {
       art::fillVertical(cr, y2, pal::white, y1, hex(0xf3ecf6));
     } else {
-      art::fillVertical(cr, y2, art::lighter(g.colour, 0.25), y1, art::darker(g.colour, 0.1));
+      art::fillVertical(cr, y2, art::lighter(g.colour, 0.22), y1, art::darker(g.colour, 0.16));
     }
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -263,7 +253,7 @@ void seaGrass(cairo_t* cr, double x, double y, double h, double sway, double w, 
     const double t = static_cast<double>(i) / kSteps;
     cx[i] = x + sway * std::sin(t * kPi * 2.2) * std::pow(t, 0.6);
     cy[i] = y + h * t;
-    half[i] = w / 2 * (1 - 0.8 * t);
+    half[i] = w / 2 * (1 - 0.75 * t);
   }
   cairo_new_path(cr);
   for (int i = 0; i <= kSteps; ++i) cairo_line_to(cr, cx[i] - half[i], cy[i]);
@@ -342,10 +332,10 @@ void sideFish(cairo_t* cr, double cx, double cy, double len, Rgba body, int dir,
   cairo_new_path(cr);
   if (stripes) {
     // Two white bands with soft ink edges, like a clownfish.
-    for (double sx : {-14.0, 12.0}) {
+    for (double sx : {-18.0, 3.0}) {
       cairo_new_path(cr);
       cairo_move_to(cr, sx, 40);
-      cairo_curve_to(cr, sx + 7, 14, sx + 7, -14, sx, -40);
+      cairo_curve_to(cr, sx + 5, 14, sx + 5, -14, sx, -40);
       strokeKeep(cr, 13, art::withAlpha(pal::ink, 0.75));
       art::outline(cr, 9, pal::white);
     }
@@ -558,9 +548,9 @@ void clockFace(cairo_t* cr, double cx, double cy, double r, const std::string& n
     cairo_curve_to(cr, cx + a * 2.1, cy - a * 0.9, cx + a * 0.9, cy - a * 1.2, cx, cy);
     cairo_curve_to(cr, cx - a * 0.9, cy + a * 1.2, cx - a * 2.1, cy + a * 0.9, cx - a * 2.1, cy);
     cairo_curve_to(cr, cx - a * 2.1, cy - a * 0.9, cx - a * 0.9, cy - a * 1.2, cx, cy);
-    art::outline(cr, r * 0.17, art::darker(ringColour, 0.35));
+    art::outline(cr, r * 0.17, pal::ink);
   } else {
-    caption(cr, numeral, cx, cy - r * 0.36, r * 1.05, art::darker(ringColour, 0.4));
+    caption(cr, numeral, cx, cy - r * 0.36, r * 1.05, pal::ink);
   }
 }
 
@@ -728,14 +718,6 @@ void handWithRod(cairo_t* cr, double w, double h, bool mirror, const std::string
   caption(cr, letter, slot.cx, slot.cy - 14, 46, pal::white);
 }
 
-// ---- title group -----------------------------------------------------------------------------
-
-const std::vector<Rgba>& titleColours() {
-  static const std::vector<Rgba> colours = {pal::red, pal::orange, pal::yellow, pal::green,
-                                            pal::teal, pal::blue, pal::violet, pal::pink};
-  return colours;
-}
-
 }  // namespace
 
 // ---- loading screen --------------------------------------------------------------------------
@@ -822,12 +804,12 @@ FC_PICTURE("Lodding.png", 640, 1136) {
   }
 
   seaFloor(cr, W, 130, 11);
-  seaGrass(cr, 28, 60, 300, 18, 14, pal::green);
-  seaGrass(cr, 62, 70, 220, 14, 12, pal::lime);
-  seaGrass(cr, 96, 90, 150, 12, 10, pal::teal);
-  seaGrass(cr, 600, 60, 320, 16, 14, pal::green);
-  seaGrass(cr, 568, 80, 230, 14, 12, pal::teal);
-  seaGrass(cr, 530, 100, 140, 10, 10, pal::lime);
+  seaGrass(cr, 28, 60, 300, 18, 33, pal::green);
+  seaGrass(cr, 62, 70, 220, 14, 28, pal::lime);
+  seaGrass(cr, 96, 90, 150, 12, 24, pal::teal);
+  seaGrass(cr, 600, 60, 320, 16, 33, pal::green);
+  seaGrass(cr, 568, 80, 230, 14, 28, pal::teal);
+  seaGrass(cr, 530, 100, 140, 10, 24, pal::lime);
   coral(cr, 452, 84, 1.3, pal::coral);
   coral(cr, 120, 96, 0.8, pal::pink);
   starfish(cr, 190, 52, 30, 12, pal::orange);
@@ -848,7 +830,7 @@ FC_PICTURE("Lodding.png", 640, 1136) {
 
 FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
   // The pole bows gently from the handle up to the tip ring at (220.5, 182), where the line
-  // hangs; it tapers from 13 px at the handle to 6 px at the ring.
+  // hangs; it tapers from 18 px at the handle to 9 px at the ring.
   const double tipX = 220.5, tipY = 182;
   const double px[4] = {66, 116, 172, tipX - 4.5};
   const double py[4] = {56, 108, 150, tipY - 4.5};
@@ -864,7 +846,7 @@ FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
                       3 * t * t * (px[3] - px[2]);
     const double dy = 3 * u * u * (py[1] - py[0]) + 6 * u * t * (py[2] - py[1]) +
                       3 * t * t * (py[3] - py[2]);
-    const double n = std::hypot(dx, dy), half = (13 - 7 * t) / 2;
+    const double n = std::hypot(dx, dy), half = (18 - 9 * t) / 2;
     lx.push_back(x - dy / n * half);
     ly.push_back(y + dx / n * half);
     rx.push_back(x + dy / n * half);
@@ -933,7 +915,7 @@ FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
 }
 
 FC_PICTURE("Splash_Title_Fishing.png", 480, 150) {
-  const Lettering style{.size = 100, .condense = 1.05, .ink = 4, .rim = 7, .drop = 6};
+  const Lettering style{.size = 100, .condense = 1.05, .ink = 5, .rim = 7, .drop = 6};
   const std::vector<Rgba> colours = {pal::orange, pal::yellow, pal::lime, pal::teal};
   auto glyphs = lineOfLetters(cr, {"F", "i", "s", "h"}, style, 2, {2, 8, 0, 6}, {5, -4, 4, -5},
                               colours);
@@ -956,33 +938,36 @@ FC_PICTURE("Splash_Title_Toy.png", 300, 140) {
 }
 
 FC_PICTURE("Splash_Title_Game.png", 400, 110) {
-  // A wave with a parade of little fish riding it.
-  auto wave = [&](double y, double amp) {
-    cairo_move_to(cr, 24, y);
-    for (double x = 24; x <= 376; x += 3)
-      cairo_line_to(cr, x, y + amp * std::sin((x - 24) * 2 * kPi / 88));
-  };
-  cairo_new_path(cr);
-  wave(32, 6);
-  cairo_line_to(cr, 376, 12);
-  cairo_arc_negative(cr, 366, 14, 10, 0, -kPi / 2);
-  cairo_line_to(cr, 34, 4);
-  cairo_arc_negative(cr, 34, 14, 10, -kPi / 2, -kPi);
-  cairo_close_path(cr);
-  art::fillVertical(cr, 38, pal::water, 4, pal::waterDeep);
-  art::outline(cr, 4);
-  cairo_new_path(cr);
-  wave(30, 6);
-  art::outline(cr, 4, art::withAlpha(pal::white, 0.85));
-  for (double x : {60.0, 148.0, 236.0, 324.0}) {
-    circle(cr, x, 18, 2.5);
-    art::fill(cr, art::withAlpha(pal::white, 0.55));
+  // A row of rolling waves with a parade of little fish riding them.
+  constexpr int kBumps = 8;
+  constexpr double x0 = 22, x1 = 378, base = 6, crest = 30;
+  const double r = (x1 - x0) / kBumps / 2;
+  auto waves = [&] {
     cairo_new_path(cr);
+    cairo_move_to(cr, x0, base + 10);
+    for (int i = 0; i < kBumps; ++i) cairo_arc_negative(cr, x0 + r * (2 * i + 1), crest, r, kPi, 0);
+    cairo_arc_negative(cr, x1 - 10, base + 10, 10, 0, -kPi / 2);
+    cairo_arc_negative(cr, x0 + 10, base + 10, 10, -kPi / 2, -kPi);
+    cairo_close_path(cr);
+  };
+  waves();
+  strokeKeep(cr, 8, pal::ink);
+  art::fillVertical(cr, crest + r, art::lighter(pal::water, 0.2), base, pal::waterDeep);
+  cairo_new_path(cr);
+  for (int i = 0; i < kBumps; ++i) {
+    // A white curl of foam on each crest.
+    cairo_new_path(cr);
+    cairo_arc_negative(cr, x0 + r * (2 * i + 1) + 2, crest + 1, r * 0.58, rad(170), rad(50));
+    art::outline(cr, 4, art::withAlpha(pal::white, 0.9));
   }
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0 + 8, base + 9);
+  cairo_line_to(cr, x1 - 8, base + 9);
+  art::outline(cr, 3, art::withAlpha(art::darker(pal::waterDeep, 0.2), 0.5));
   const Rgba colours[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::violet};
   for (int i = 0; i < 5; ++i) {
     const double x = 62 + i * 69;
-    const double y = (i % 2 == 0) ? 64 : 72;
+    const double y = (i % 2 == 0) ? 70 : 78;
     sideFish(cr, x, y, 58, colours[i], 1, (i % 2 == 0) ? 10 : -6, i % 2 == 1);
   }
   bubble(cr, 18, 78, 6);
@@ -1022,17 +1007,18 @@ FC_PICTURE("Splash_Dori.png", 60, 300) {
   art::outline(cr, 2.4, pal::goldDeep);
 }
 
-FC_PICTURE("Splash_BT_More.png", 240, 96) {
-  art::IconSlot slot = art::pillButton(cr, 2, 2, 236, 92, pal::violet);
-  art::IconSlot icon{slot.cx - 62, slot.cy, 50};
-  circle(cr, icon.cx, icon.cy, 29);
+namespace {
+
+// The more-games pill: a tile-grid icon and the word; both frames share it exactly.
+void moreButton(cairo_t* cr) {
+  const art::IconSlot slot = art::pillButton(cr, 2, 2, 236, 92, pal::violet);
+  const double ix = slot.cx - 62, iy = slot.cy;
+  circle(cr, ix, iy, 29);
   art::fill(cr, pal::white);
   art::outline(cr, 3, art::darker(pal::violet, 0.3));
-  cairo_new_path(cr);
   const Rgba tiles[] = {pal::red, pal::yellow, pal::green, pal::blue};
   for (int i = 0; i < 4; ++i) {
-    const double tx = icon.cx + (i % 2 == 0 ? -18 : 2), ty = icon.cy + (i < 2 ? 2 : -18);
-    art::roundedRect(cr, tx, ty, 16, 16, 4);
+    art::roundedRect(cr, ix + (i % 2 == 0 ? -18 : 2), iy + (i < 2 ? 2 : -18), 16, 16, 4);
     art::fill(cr, tiles[i]);
     art::outline(cr, 2.2);
   }
@@ -1042,41 +1028,28 @@ FC_PICTURE("Splash_BT_More.png", 240, 96) {
   paintWord(cr, glyphs, style, {slot.cx - 28, slot.cy - 30, 120, 58});
 }
 
+}  // namespace
+
+FC_PICTURE("Splash_BT_More.png", 240, 96) { moreButton(cr); }
+
 FC_PICTURE("Splash_BT_More_1.png", 240, 96) {
-  art::IconSlot slot = art::pillButton(cr, 2, 2, 236, 92, pal::violet);
-  art::IconSlot icon{slot.cx - 62, slot.cy, 50};
-  circle(cr, icon.cx, icon.cy, 29);
-  art::fill(cr, pal::white);
-  art::outline(cr, 3, art::darker(pal::violet, 0.3));
-  const Rgba tiles[] = {pal::red, pal::yellow, pal::green, pal::blue};
-  for (int i = 0; i < 4; ++i) {
-    const double tx = icon.cx + (i % 2 == 0 ? -18 : 2), ty = icon.cy + (i < 2 ? 2 : -18);
-    art::roundedRect(cr, tx, ty, 16, 16, 4);
-    art::fill(cr, tiles[i]);
-    art::outline(cr, 2.2);
-  }
-  const Lettering style{.size = 100, .ink = 2.5, .rim = 0, .drop = 3, .gloss = 0.2,
-                        .whiteLetters = true};
-  auto glyphs = lineOfLetters(cr, {"M", "o", "r", "e"}, style, 1, {0}, {0}, {pal::white});
-  paintWord(cr, glyphs, style, {slot.cx - 28, slot.cy - 30, 120, 58});
-  // The shine: a slanted streak of light across the pill and two sparkles.
+  moreButton(cr);
+  // The shine: two slanted streaks of light across the pill and two sparkles.
   cairo_save(cr);
   art::roundedRect(cr, 9, 10, 222, 78, 39);
   cairo_clip(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 118, 0);
-  cairo_line_to(cr, 150, 0);
-  cairo_line_to(cr, 190, 96);
-  cairo_line_to(cr, 158, 96);
-  cairo_close_path(cr);
-  art::fill(cr, art::withAlpha(pal::white, 0.45));
-  cairo_new_path(cr);
-  cairo_move_to(cr, 162, 0);
-  cairo_line_to(cr, 172, 0);
-  cairo_line_to(cr, 212, 96);
-  cairo_line_to(cr, 202, 96);
-  cairo_close_path(cr);
-  art::fill(cr, art::withAlpha(pal::white, 0.35));
+  const double streaks[2][2] = {{118, 32}, {162, 10}};
+  const double alpha[2] = {0.45, 0.35};
+  for (int i = 0; i < 2; ++i) {
+    const double x = streaks[i][0], w = streaks[i][1];
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x + w, 0);
+    cairo_line_to(cr, x + w + 40, 96);
+    cairo_line_to(cr, x + 40, 96);
+    cairo_close_path(cr);
+    art::fill(cr, art::withAlpha(pal::white, alpha[i]));
+  }
   cairo_new_path(cr);
   cairo_restore(cr);
   for (const auto& [x, y, r] : {std::array<double, 3>{206, 70, 11}, {36, 28, 7}}) {
@@ -1175,10 +1148,10 @@ FC_PICTURE("Level_BG.png", 640, 1136) {
     bubble(cr, x, y, rnd.range(4, 14), 0.8);
   }
   seaFloor(cr, W, 120, 5);
-  seaGrass(cr, 24, 40, 200, 14, 13, pal::green);
-  seaGrass(cr, 56, 60, 130, 10, 11, pal::lime);
-  seaGrass(cr, 612, 40, 210, 14, 13, pal::green);
-  seaGrass(cr, 584, 60, 120, 10, 11, pal::teal);
+  seaGrass(cr, 24, 40, 200, 14, 31, pal::green);
+  seaGrass(cr, 56, 60, 130, 10, 26, pal::lime);
+  seaGrass(cr, 612, 40, 210, 14, 31, pal::green);
+  seaGrass(cr, 584, 60, 120, 10, 26, pal::teal);
   starfish(cr, 140, 50, 26, 8, pal::orange);
   starfish(cr, 480, 40, 22, -14, pal::pink);
   sideFish(cr, 70, 880, 64, pal::orange, 1, 6);
@@ -1414,10 +1387,10 @@ FC_PICTURE("Alert_Hand_popup.png", 544, 500) {
   banner(cr, 272, 438, 260, 76, pal::orange);
   // Heading icon: a fist holding a rod, and a question mark.
   cairo_save(cr);
-  cairo_translate(cr, 236, 428);
+  cairo_translate(cr, 236, 438);
   cairo_rotate(cr, rad(-28));
-  cairo_scale(cr, 0.46, 0.46);
-  rodInFist(cr, 60, 3.2 / 0.46, false);
+  cairo_scale(cr, 0.44, 0.44);
+  rodInFist(cr, 92, 3.2 / 0.44, false);
   cairo_restore(cr);
   caption(cr, "?", 304, 414, 60, art::withAlpha(pal::ink, 0.3));
   caption(cr, "?", 304, 417, 60, pal::white);
