@@ -183,10 +183,11 @@ void blush(cairo_t* cr, double x, double y) {
   softShadow(cr, x, y, 8, 5, hex(0xff5a8a, 0.5));
 }
 
-// Closed eye: a gentle smiling arc, small enough for the open eye to cover it.
+// Closed eye: a gentle arc round the eye's centre, small enough for the open eye to cover it
+// even when the overlay sits 4 px off.
 void lid(cairo_t* cr, double x, double y) {
   cairo_new_path(cr);
-  cairo_arc_negative(cr, x, y + 3.5, kLidHalf, kPi * 0.92, kPi * 0.08);
+  cairo_arc_negative(cr, x, y - 2.5, kLidHalf, kPi * 0.92, kPi * 0.08);
   outline(cr, 2.5);
 }
 
@@ -246,21 +247,21 @@ void paintUprightFish(cairo_t* cr, const FishDesign& d, unsigned seed, bool open
   Rgba lip = lipColour(d);
   if (open) {
     // Wide-open gape: thick lip ring round a dark throat with a tongue.
-    ellipse(cr, kMouthX, kMouthY, 18, 14.5);
-    fillVertical(cr, kMouthY - 14, darker(lip, 0.1), kMouthY + 14, lighter(lip, 0.25));
+    ellipse(cr, kMouthX, kMouthY, 19, 15.5);
+    fillVertical(cr, kMouthY - 15, darker(lip, 0.1), kMouthY + 15, lighter(lip, 0.25));
     outline(cr, 2.8);
-    ellipse(cr, kMouthX, kMouthY, 12.5, 9.5);
-    fillVertical(cr, kMouthY - 10, hex(0x7a1f3d), kMouthY + 10, hex(0x3a0f24));
+    ellipse(cr, kMouthX, kMouthY, 14, 11);
+    fillVertical(cr, kMouthY - 11, hex(0x7a1f3d), kMouthY + 11, hex(0x3a0f24));
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    ellipse(cr, kMouthX, kMouthY - 9, 9, 5.5);
+    ellipse(cr, kMouthX, kMouthY - 10, 10, 6);
     fill(cr, hex(0xff7a9c));
     cairo_restore(cr);
     cairo_new_path(cr);
-    ellipse(cr, kMouthX, kMouthY, 12.5, 9.5);
+    ellipse(cr, kMouthX, kMouthY, 14, 11);
     outline(cr, 2.2);
-    gloss(cr, kMouthX - 6, kMouthY + 10, 6, 2.5, 0.7);
+    gloss(cr, kMouthX - 6, kMouthY + 11.5, 6, 2.5, 0.7);
   } else {
     // Shut: small pursed lips, a kiss-shape that reads as closed at any size.
     ellipse(cr, kMouthX, kMouthY + 1, 11, 6.5);
@@ -283,7 +284,7 @@ void paintUprightEyes(cairo_t* cr, bool open) {
 
 // Hanging fish: a spine curve from the mouth down to the tail, with a width profile.
 struct Spine {
-  double p[4][2] = {{61, 121}, {64, 92}, {42, 66}, {58, 34}};
+  double p[4][2] = {{61, 110}, {63, 86}, {44, 62}, {58, 32}};
   void at(double t, double& x, double& y, double& nx, double& ny) const {
     double u = 1 - t;
     double b[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
@@ -327,7 +328,9 @@ void hangingBodyPath(cairo_t* cr, const Spine& s) {
   double x0, y0, nx, ny;
   s.at(0, x0, y0, nx, ny);
   double w0 = Spine::halfWidth(0);
-  cairo_curve_to(cr, x0 - nx * w0 + 2, y0 + 7, x0 + nx * w0 - 2, y0 + 7, left[0], left[1]);
+  // Round crown: the curve rises about 0.7 w0 above the spine's first point.
+  cairo_curve_to(cr, x0 - nx * w0 + 1, y0 + w0 * 0.95, x0 + nx * w0 - 1, y0 + w0 * 0.95, left[0],
+                 left[1]);
   cairo_close_path(cr);
 }
 
@@ -353,7 +356,7 @@ void tailFin(cairo_t* cr, const FishDesign& d, const Spine& s) {
 // Positions of the hanging fish's eyes on its head.
 void hangingEyeCentres(const Spine& s, double xy[4]) {
   double x, y, nx, ny;
-  s.at(0.27, x, y, nx, ny);
+  s.at(0.2, x, y, nx, ny);
   xy[0] = x - nx * 12;
   xy[1] = y - ny * 12 + 1;
   xy[2] = x + nx * 12;
@@ -391,10 +394,10 @@ void paintHangingFish(cairo_t* cr, const FishDesign& d, unsigned seed) {
   lid(cr, eyes[2], eyes[3]);
   // Round "O" mouth clamped on the line.
   Rgba lip = lipColour(d);
-  ellipse(cr, 61, 117, 8.5, 7);
+  ellipse(cr, 61, 118, 8.5, 7);
   fill(cr, lip);
   outline(cr, 2.6);
-  ellipse(cr, 61, 117, 4, 3.2);
+  ellipse(cr, 61, 118, 4, 3.2);
   fill(cr, hex(0x4a1530));
   cairo_new_path(cr);
 }
@@ -430,13 +433,15 @@ struct Cup {
 
 void paintCup(cairo_t* cr, Cup c, Rgba colour, Rgba band) {
   double oy = c.lipY + c.ry;  // opening centre
-  double bottomRx = c.rx * 0.68;
+  double bottomRx = c.rx * 0.66;
   auto wall = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, c.cx - c.rx, oy);
-    cairo_curve_to(cr, c.cx - c.rx, oy - c.lipY * 0.6, c.cx - bottomRx - 4, 4, c.cx - bottomRx, 2.5);
-    cairo_curve_to(cr, c.cx - bottomRx * 0.5, 1.2, c.cx + bottomRx * 0.5, 1.2, c.cx + bottomRx, 2.5);
-    cairo_curve_to(cr, c.cx + bottomRx + 4, 4, c.cx + c.rx, oy - c.lipY * 0.6, c.cx + c.rx, oy);
+    cairo_curve_to(cr, c.cx - c.rx * 1.02, oy - c.lipY * 0.8, c.cx - bottomRx - c.rx * 0.16, 2.5,
+                   c.cx - bottomRx, 2);
+    cairo_curve_to(cr, c.cx - bottomRx * 0.5, 0.8, c.cx + bottomRx * 0.5, 0.8, c.cx + bottomRx, 2);
+    cairo_curve_to(cr, c.cx + bottomRx + c.rx * 0.16, 2.5, c.cx + c.rx * 1.02, oy - c.lipY * 0.8,
+                   c.cx + c.rx, oy);
     // Along the front half of the opening back to the start.
     cairo_save(cr);
     cairo_translate(cr, c.cx, oy);
@@ -448,30 +453,41 @@ void paintCup(cairo_t* cr, Cup c, Rgba colour, Rgba band) {
   // Inside of the cup (seen through the opening, mostly hidden behind the fish).
   cairo_new_path(cr);
   ellipse(cr, c.cx, oy, c.rx, c.ry);
-  fillVertical(cr, oy - c.ry, darker(colour, 0.45), oy + c.ry, darker(colour, 0.2));
+  Rgba inside = mix(colour, band, 0.3);
+  fillVertical(cr, oy - c.ry, darker(inside, 0.35), oy + c.ry, darker(inside, 0.12));
   outline(cr, 3);
   wall();
-  fillVertical(cr, 0, darker(colour, 0.15), oy, lighter(colour, 0.15));
+  fillVertical(cr, 0, darker(colour, 0.14), oy, lighter(colour, 0.3));
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_new_path(cr);
-  // A coloured band round the cup's belly and a shine on the left.
-  double by = c.lipY * 0.45;
-  cairo_save(cr);
-  cairo_translate(cr, c.cx, by);
-  cairo_scale(cr, c.rx * 1.1, c.ry * 0.9);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-  cairo_save(cr);
-  cairo_translate(cr, c.cx, by - c.lipY * 0.22);
-  cairo_scale(cr, c.rx * 1.1, c.ry * 0.9);
-  cairo_arc_negative(cr, 0, 0, 1, 2 * kPi, 0);
-  cairo_restore(cr);
-  cairo_new_path(cr);
-  cairo_rectangle(cr, c.cx - c.rx * 1.2, by - c.lipY * 0.12, c.rx * 2.4, c.lipY * 0.24);
+  // A coloured band that follows the cup's curve, with white dots on it.
+  double by = c.lipY * 0.48, bh = std::max(4.5, c.lipY * 0.4);
+  auto frontArc = [&](double y, double rx, bool reverse) {
+    cairo_save(cr);
+    cairo_translate(cr, c.cx, y);
+    cairo_scale(cr, rx, c.ry * 0.95);
+    if (reverse)
+      cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+    else
+      cairo_arc_negative(cr, 0, 0, 1, 2 * kPi, kPi);
+    cairo_restore(cr);
+  };
+  cairo_new_sub_path(cr);
+  frontArc(by + c.ry * 0.95 + bh / 2, c.rx * 1.2, true);
+  frontArc(by + c.ry * 0.95 - bh / 2, c.rx * 1.2, false);
+  cairo_close_path(cr);
   fill(cr, band);
   cairo_new_path(cr);
-  gloss(cr, c.cx - c.rx * 0.55, c.lipY * 0.55, c.rx * 0.16, c.lipY * 0.35, 0.6);
+  for (int i = -3; i <= 3; ++i) {
+    double t = kPi * 1.5 + i * 0.3;
+    double x = c.cx + c.rx * 0.95 * std::cos(t);
+    double y = by + c.ry * 0.95 + c.ry * 0.95 * std::sin(t);
+    ellipse(cr, x, y, bh * 0.24 * std::max(0.5, std::fabs(std::sin(t))), bh * 0.24);
+  }
+  fill(cr, withAlpha(palette::white, 0.9));
+  cairo_new_path(cr);
+  gloss(cr, c.cx - c.rx * 0.55, c.lipY * 0.6, c.rx * 0.14, c.lipY * 0.32, 0.7);
   cairo_restore(cr);
   wall();
   outline(cr, 3);

@@ -177,32 +177,43 @@ void themeBand(cairo_t* cr, Rgba colour) {
   outline(cr, 3.5);
 }
 
-// Badge pill: icon disc on the left, dark field for the game's white text on the right.
-void badge(cairo_t* cr, double w, Rgba colour, double iconCx, double fieldX0, double fieldX1,
-           IconPath icon) {
+// Badge pill: a pale pill that stands out on the band, an icon disc on the left and a dark
+// field for the game's white text on the right.
+void badge(cairo_t* cr, double w, Rgba colour, double iconCx, double fieldX0, double fieldX1) {
   cairo_new_path(cr);
   roundedRect(cr, 3, 3, w - 6, 60, 30);
-  fillVertical(cr, 3, darker(colour, 0.1), 63, lighter(colour, 0.25));
+  fillVertical(cr, 3, lighter(colour, 0.62), 63, lighter(colour, 0.9));
   outline(cr, 3.5);
-  roundedRect(cr, 7, 34, w - 14, 25, 12);
-  fill(cr, withAlpha(palette::white, 0.18));
+  roundedRect(cr, 9, 36, w - 18, 22, 11);
+  fill(cr, withAlpha(palette::white, 0.4));
   cairo_new_path(cr);
-  // Dark text field.
-  roundedRect(cr, fieldX0, 13, fieldX1 - fieldX0, 40, 16);
-  fillVertical(cr, 13, darker(colour, 0.6), 53, darker(colour, 0.45));
-  outline(cr, 2.5, withAlpha(darker(colour, 0.7), 0.9));
-  roundedRect(cr, fieldX0 + 3, 15, fieldX1 - fieldX0 - 6, 8, 4);
+  roundedRect(cr, fieldX0, 12, fieldX1 - fieldX0, 42, 17);
+  fillVertical(cr, 12, darker(colour, 0.62), 54, darker(colour, 0.45));
+  outline(cr, 3);
+  roundedRect(cr, fieldX0 + 4, 15, fieldX1 - fieldX0 - 8, 8, 4);
   fill(cr, withAlpha(palette::white, 0.08));
   cairo_new_path(cr);
-  // Icon disc.
   ellipse(cr, iconCx, 33, 26, 26);
-  fillRadial(cr, iconCx - 7, 42, 34, palette::white, hex(0xdff1ff));
+  fillRadial(cr, iconCx - 8, 42, 36, lighter(colour, 0.3), darker(colour, 0.08));
   outline(cr, 3);
-  paintIcon(cr, {iconCx, 33.5, 38}, icon, colour, withAlpha(darker(colour, 0.5), 0.5));
+  gloss(cr, iconCx, 48, 14, 5, 0.45);
 }
 
-void fishBadge(cairo_t* cr, Rgba colour) { badge(cr, 130, colour, 35, 65, 123, iconFish); }
-void timerBadge(cairo_t* cr, Rgba colour) { badge(cr, 180, colour, 33, 63, 177, iconClockFace); }
+}  // namespace
+
+namespace {
+
+void clockIcon(cairo_t* cr, double cx, double cy, double r, Rgba colour);
+
+void fishBadge(cairo_t* cr, Rgba colour) {
+  badge(cr, 130, colour, 35, 65, 123);
+  paintIcon(cr, {36, 33, 40}, iconFish, palette::white, withAlpha(darker(colour, 0.5), 0.6));
+}
+
+void timerBadge(cairo_t* cr, Rgba colour) {
+  badge(cr, 180, colour, 33, 63, 177);
+  clockIcon(cr, 33, 31, 17, palette::yellow);
+}
 
 }  // namespace
 
@@ -591,8 +602,9 @@ void netIcon(cairo_t* cr, double cx, double cy, double s) {
   outline(cr, 4, kHoopColour);
 }
 
-// A clock for captions and titles.
+// An alarm clock for captions, titles and the clock badge; line weights follow its size.
 void clockIcon(cairo_t* cr, double cx, double cy, double r, Rgba colour) {
+  double k = std::clamp(r / 40.0, 0.5, 1.0);
   // Bells on top make it an alarm clock.
   for (double side : {-1.0, 1.0}) {
     cairo_new_path(cr);
@@ -602,25 +614,27 @@ void clockIcon(cairo_t* cr, double cx, double cy, double r, Rgba colour) {
     ellipse(cr, 0, 0, r * 0.36, r * 0.26);
     cairo_restore(cr);
     fill(cr, colour);
-    outline(cr, 3);
+    outline(cr, 3 * k);
   }
   ellipse(cr, cx, cy, r, r);
   fill(cr, colour);
-  outline(cr, 3.5);
-  ellipse(cr, cx, cy, r * 0.78, r * 0.78);
+  outline(cr, 3.5 * k);
+  ellipse(cr, cx, cy, r * 0.76, r * 0.76);
   fillRadial(cr, cx - r * 0.2, cy + r * 0.2, r, palette::white, hex(0xe6eef8));
-  outline(cr, 2.5);
-  for (int i = 0; i < 12; ++i) {
-    double a = i * kPi / 6, l = i % 3 == 0 ? 0.16 : 0.08;
-    cairo_move_to(cr, cx + r * 0.66 * std::cos(a), cy + r * 0.66 * std::sin(a));
-    cairo_line_to(cr, cx + r * (0.66 - l) * std::cos(a), cy + r * (0.66 - l) * std::sin(a));
+  outline(cr, 2.5 * k);
+  if (r >= 24) {
+    for (int i = 0; i < 12; ++i) {
+      double a = i * kPi / 6, l = i % 3 == 0 ? 0.16 : 0.08;
+      cairo_move_to(cr, cx + r * 0.64 * std::cos(a), cy + r * 0.64 * std::sin(a));
+      cairo_line_to(cr, cx + r * (0.64 - l) * std::cos(a), cy + r * (0.64 - l) * std::sin(a));
+    }
+    outline(cr, 2.5 * k);
   }
-  outline(cr, 2.5);
   cairo_move_to(cr, cx, cy + r * 0.5);
   cairo_line_to(cr, cx, cy);
   cairo_line_to(cr, cx + r * 0.34, cy - r * 0.12);
-  outline(cr, 4.5);
-  ellipse(cr, cx, cy, r * 0.09, r * 0.09);
+  outline(cr, std::max(2.4, 4.5 * k));
+  ellipse(cr, cx, cy, r * 0.1, r * 0.1);
   fill(cr, palette::red);
   cairo_new_path(cr);
 }
