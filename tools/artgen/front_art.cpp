@@ -53,7 +53,7 @@ void strokeKeep(cairo_t* cr, double width, Rgba c) {
   cairo_stroke_preserve(cr);
 }
 
-// ---- lettering -------------------------------------------------------------------------
+// Lettering.
 
 void selectFont(cairo_t* cr, double size) {
   cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -155,12 +155,7 @@ void paintWord(cairo_t* cr, const std::vector<Glyph>& glyphs, const Lettering& s
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.3);
-  cairo_identity_matrix(cr);
 
-  cairo_restore(cr);
-  cairo_save(cr);
-  cairo_translate(cr, tx, ty);
-  cairo_scale(cr, k, k);
   allLetters();
   strokeKeep(cr, outer, pal::ink);
   cairo_new_path(cr);
@@ -179,10 +174,13 @@ void paintWord(cairo_t* cr, const std::vector<Glyph>& glyphs, const Lettering& s
       art::fillVertical(cr, y2, art::lighter(g.colour, 0.22), y1, art::darker(g.colour, 0.16));
     }
     cairo_save(cr);
-    cairo_clip_preserve(cr);
+    cairo_clip(cr);
     const double w = x2 - x1, h = y2 - y1;
     art::gloss(cr, x1 + w * 0.42, y2 - h * 0.16, w * 0.5, h * 0.2, s.gloss);
     cairo_restore(cr);
+    // A fine ink line round each letter keeps neighbours of similar colour apart.
+    cairo_new_path(cr);
+    glyphPath(cr, g, s);
     art::outline(cr, 2.2 / k, art::withAlpha(pal::ink, 0.85));
   }
   cairo_restore(cr);
@@ -205,7 +203,7 @@ void caption(cairo_t* cr, const std::string& text, double cx, double y, double s
   cairo_new_path(cr);
 }
 
-// ---- scenery ---------------------------------------------------------------------------
+// Scenery.
 
 // A fluffy cloud about w wide, its flat base on y = cy - 0.16 w.
 void cloud(cairo_t* cr, double cx, double cy, double w) {
@@ -408,7 +406,7 @@ void starfish(cairo_t* cr, double cx, double cy, double r, double tilt, Rgba c) 
   }
 }
 
-// ---- toy parts (cards) -----------------------------------------------------------------
+// Toy parts (cards).
 
 // Paints another registered picture of the game centred on (cx, cy), scaled by `scale`, so the
 // cards show the very toys of the play scenes. A missing picture is reported and skipped.
@@ -466,7 +464,7 @@ void drawSeats(cairo_t* cr, std::vector<SeatAt> seats, const SeatLook& look) {
   }
 }
 
-// ---- boards and buttons ------------------------------------------------------------------
+// Boards and buttons.
 
 // A popup board: soft shadow, ink edge, a coloured frame and a cream panel.
 void board(cairo_t* cr, Box b, Rgba frame, double radius = 40) {
@@ -554,7 +552,7 @@ void clockFace(cairo_t* cr, double cx, double cy, double r, const std::string& n
   }
 }
 
-// ---- the child's hand with a little rod ------------------------------------------------------
+// The child's hand with a little rod.
 
 // Direction of the forearm in the fist's frame (degrees): down and back from the grip.
 constexpr double kArmDeg = -125;
@@ -720,7 +718,7 @@ void handWithRod(cairo_t* cr, double w, double h, bool mirror, const std::string
 
 }  // namespace
 
-// ---- loading screen --------------------------------------------------------------------------
+// Loading screen.
 
 FC_PICTURE("Lodding.png", 640, 1136) {
   constexpr double W = 640, H = 1136, kSea = 716;
@@ -1104,7 +1102,7 @@ FC_PICTURE("Splash_LikeBT.png", 90, 90) {
   art::paintIcon(cr, slot, art::iconHeart, pal::white, art::darker(pal::pink, 0.35));
 }
 
-// ---- choice screen -----------------------------------------------------------------------------
+// Choice screen.
 
 FC_PICTURE("Level_BG.png", 640, 1136) {
   constexpr double W = 640, H = 1136;
@@ -1213,11 +1211,11 @@ void card(cairo_t* cr, Rgba theme, const std::string& numeral, Toy toy) {
   cairo_restore(cr);
   toy(cr);
   // Big numeral on a gold badge in the top-left corner.
-  const art::IconSlot badge = art::roundButton(cr, 84, 434, 66, pal::gold);
+  const art::IconSlot badge = art::roundButton(cr, 74, 446, 60, pal::gold);
   const Lettering style{.size = 100, .ink = 3.5, .rim = 0, .drop = 4, .gloss = 0.25,
                         .whiteLetters = true};
   auto glyphs = lineOfLetters(cr, {numeral}, style, 0, {0}, {0}, {pal::white});
-  paintWord(cr, glyphs, style, {badge.cx - 50, badge.cy - 44, 100, 88});
+  paintWord(cr, glyphs, style, {badge.cx - 46, badge.cy - 40, 92, 80});
   cairo_new_path(cr);
   art::roundedRect(cr, 2.5, 2.5, W - 5, H - 5, 36);
   art::outline(cr, 5);
@@ -1236,8 +1234,8 @@ constexpr double kToyScale = 0.7;
 // Maps a design point of a toy whose layout box is centred on (bx, by) into the card.
 struct ToyFrame {
   double bx, by;
-  double x(double px) const { return 300 + (px - bx) * kToyScale; }
-  double y(double py) const { return 300 + (py - by) * kToyScale; }
+  double x(double px) const { return 316 + (px - bx) * kToyScale; }
+  double y(double py) const { return 293 + (py - by) * kToyScale; }
 };
 
 void placeSeats(cairo_t* cr, const ToyFrame& f, const std::vector<SeatAt>& design,
@@ -1307,7 +1305,7 @@ FC_PICTURE("BT_Play_Choose.png", 170, 80) {
   art::paintIcon(cr, slot, art::iconPlay, pal::white, art::darker(pal::green, 0.35));
 }
 
-// ---- time popup ------------------------------------------------------------------------------
+// Time popup.
 
 FC_PICTURE("Alert_Time_Challenging_Alert.png", 580, 560) {
   board(cr, {20, 14, 540, 500}, pal::blue, 40);
@@ -1380,7 +1378,7 @@ FC_PICTURE("Alert_Time_BT_Cancel.png", 200, 80) {
   art::paintIcon(cr, slot, art::iconCross, pal::white, art::darker(pal::red, 0.35));
 }
 
-// ---- hand popup --------------------------------------------------------------------------------
+// Hand popup.
 
 FC_PICTURE("Alert_Hand_popup.png", 544, 500) {
   board(cr, {8, 8, 528, 428}, pal::blue, 40);
