@@ -51,7 +51,8 @@ bool renderPicture(const art::Picture& pic, const fs::path& dir) {
   if (ok) {
     cairo_status_t st = cairo_surface_write_to_png(surface, file.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {
-      std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(st));
+      std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(),
+                   cairo_status_to_string(st));
       ok = false;
     }
   }
@@ -183,7 +184,8 @@ int checkCatalogue(const std::vector<art::Picture>& pictures) {
     auto it = std::find_if(pictures.begin(), pictures.end(),
                            [&](const art::Picture& p) { return p.name == entry.name; });
     if (it == pictures.end()) {
-      std::fprintf(stderr, "artgen: catalogued picture %s is not drawn by any painter\n", entry.name);
+      std::fprintf(stderr, "artgen: catalogued picture %s is not drawn by any painter\n",
+                   entry.name);
       ++problems;
     } else if (it->width != entry.width || it->height != entry.height) {
       std::fprintf(stderr, "artgen: %s is drawn at %dx%d but catalogued as %dx%d\n", entry.name,
@@ -193,7 +195,8 @@ int checkCatalogue(const std::vector<art::Picture>& pictures) {
   }
   for (const auto& pic : pictures)
     if (catalogued.count(pic.name) == 0)
-      std::fprintf(stderr, "artgen: note: %s is drawn but the game does not name it\n", pic.name.c_str());
+      std::fprintf(stderr, "artgen: note: %s is drawn but the game does not name it\n",
+                   pic.name.c_str());
 #else
   (void)pictures;
 #endif
@@ -206,7 +209,8 @@ int renderAll(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    std::fprintf(stderr, "artgen: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
+    std::fprintf(stderr, "artgen: cannot create %s: %s\n", dir.string().c_str(),
+                 ec.message().c_str());
     return 1;
   }
   // Pictures are independent, so they are painted on all cores; each file's bytes depend

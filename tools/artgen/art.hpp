@@ -37,7 +37,7 @@ struct Registrar {
 #define FC_PICTURE(name, w, h) FC_PICTURE_AT_(FC_PICTURE_JOIN_(fcPaint_, __LINE__), name, w, h)
 #define FC_PICTURE_JOIN2_(a, b) a##b
 #define FC_PICTURE_JOIN_(a, b) FC_PICTURE_JOIN2_(a, b)
-#define FC_PICTURE_AT_(id, name, w, h)                                 \
-  static void id(cairo_t* cr);                                         \
+#define FC_PICTURE_AT_(id, name, w, h)                                      \
+  static void id(cairo_t* cr);                                              \
   static const ::art::Registrar FC_PICTURE_JOIN_(id, Reg_){name, w, h, id}; \
   static void id([[maybe_unused]] cairo_t* cr)

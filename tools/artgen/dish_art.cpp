@@ -22,12 +22,12 @@ enum class Deco { Dots, Slices, Stars };
 
 // One colouring of a toy.
 struct DishLook {
-  Rgba plate;   // main playing surface
-  Rgba inner;   // the middle disc
-  Rgba rim;     // rolled rim round the plate
-  Rgba wall;    // the cylinder wall below the plate
-  Rgba bulbs;   // lights along the wall
-  Rgba deco;    // pattern on the surface
+  Rgba plate;  // main playing surface
+  Rgba inner;  // the middle disc
+  Rgba rim;    // rolled rim round the plate
+  Rgba wall;   // the cylinder wall below the plate
+  Rgba bulbs;  // lights along the wall
+  Rgba deco;   // pattern on the surface
   Deco pattern;
   Rgba upWall;  // wall of theme 2's raised tier
   Rgba tray;    // theme 3's tray
@@ -330,20 +330,22 @@ void paintDish3(cairo_t* cr, const DishLook& look) {
   star(cr, 321, 300, 34, 16, 0);
   fillVertical(cr, 266, darker(look.wall, 0.05), 334, lighter(look.wall, 0.3));
   cairo_new_path(cr);
-  const double rings[3][4] = {{146, 229 - 26, 103, 60}, {495, 228 - 26, 100, 60}, {321, 430 - 26, 103, 60}};
+  const double rings[3][4] = {
+      {146, 229 - 26, 103, 60}, {495, 228 - 26, 100, 60}, {321, 430 - 26, 103, 60}};
   for (int i = 0; i < 3; ++i) {
     Plate p{centres[i][0], centres[i][1], 134, 94, 22};
-    paintTurntable(cr, p, look, 50, 7, [&, i] {
-      groove(cr, rings[i][0], rings[i][1], rings[i][2], rings[i][3], 14);
-    });
+    paintTurntable(cr, p, look, 50, 7,
+                   [&, i] { groove(cr, rings[i][0], rings[i][1], rings[i][2], rings[i][3], 14); });
   }
 }
 
 // Registers the three colourings of one toy.
-void registerFamily(const std::string& stem, int w, int h, void (*paint)(cairo_t*, const DishLook&)) {
+void registerFamily(const std::string& stem, int w, int h,
+                    void (*paint)(cairo_t*, const DishLook&)) {
   for (int v = 1; v <= 3; ++v) {
     const DishLook* look = &kLooks[v - 1];
-    Registrar(stem + std::to_string(v) + ".png", w, h, [paint, look](cairo_t* cr) { paint(cr, *look); });
+    Registrar(stem + std::to_string(v) + ".png", w, h,
+              [paint, look](cairo_t* cr) { paint(cr, *look); });
   }
 }
 

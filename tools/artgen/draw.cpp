@@ -270,8 +270,10 @@ void iconMusicNote(cairo_t* cr, IconSlot s) {
   double sx0 = hx0 + hrx * 0.85, sx1 = hx1 + hrx * 0.85;
   cairo_rectangle(cr, sx0 - sw, hy0, sw, 0.62 * u);
   cairo_rectangle(cr, sx1 - sw, hy1, sw, 0.62 * u);
-  double beam[] = {sx0 - sw, hy0 + 0.62 * u - 0.16 * u, sx1, hy1 + 0.62 * u - 0.16 * u,
-                   sx1, hy1 + 0.62 * u, sx0 - sw, hy0 + 0.62 * u};
+  double beam[] = {sx0 - sw, hy0 + 0.62 * u - 0.16 * u,
+                   sx1,      hy1 + 0.62 * u - 0.16 * u,
+                   sx1,      hy1 + 0.62 * u,
+                   sx0 - sw, hy0 + 0.62 * u};
   polygon(cr, beam, 4);
 }
 
@@ -304,8 +306,8 @@ void iconShare(cairo_t* cr, IconSlot s) {
 
 void iconHouse(cairo_t* cr, IconSlot s) {
   double u = s.size;
-  double roof[] = {s.cx - 0.47 * u, s.cy + 0.02 * u, s.cx + 0.47 * u, s.cy + 0.02 * u,
-                   s.cx, s.cy + 0.44 * u};
+  double roof[] = {s.cx - 0.47 * u, s.cy + 0.02 * u, s.cx + 0.47 * u, s.cy + 0.02 * u, s.cx,
+                   s.cy + 0.44 * u};
   polygon(cr, roof, 3);
   cairo_rectangle(cr, s.cx + 0.18 * u, s.cy + 0.12 * u, 0.11 * u, 0.26 * u);  // chimney
   double body[] = {s.cx - 0.32 * u, s.cy - 0.40 * u, s.cx + 0.32 * u, s.cy - 0.40 * u,
@@ -328,8 +330,8 @@ void iconReplay(cairo_t* cr, IconSlot s) {
   double ca = std::cos(a0), sa = std::sin(a0);
   double tx = sa, ty = -ca;  // clockwise tangent
   double w = 0.25 * u;
-  double head[] = {s.cx + (r + w) * ca, s.cy + (r + w) * sa,
-                   s.cx + (r - w) * ca, s.cy + (r - w) * sa,
+  double head[] = {s.cx + (r + w) * ca,           s.cy + (r + w) * sa,
+                   s.cx + (r - w) * ca,           s.cy + (r - w) * sa,
                    s.cx + r * ca + tx * 0.26 * u, s.cy + r * sa + ty * 0.26 * u};
   polygon(cr, head, 3);
 }
@@ -377,8 +379,8 @@ void iconGrid(cairo_t* cr, IconSlot s) {
   double u = s.size, g = 0.07 * u, q = 0.33 * u;
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 2; ++j)
-      roundedRect(cr, s.cx + (i == 0 ? -g / 2 - q : g / 2), s.cy + (j == 0 ? -g / 2 - q : g / 2),
-                  q, q, 0.08 * u);
+      roundedRect(cr, s.cx + (i == 0 ? -g / 2 - q : g / 2), s.cy + (j == 0 ? -g / 2 - q : g / 2), q,
+                  q, 0.08 * u);
 }
 
 void iconClockFace(cairo_t* cr, IconSlot s) {

@@ -22,7 +22,7 @@ constexpr Rgba hex(std::uint32_t rgb, double a = 1.0) {
 
 // The game's palette: bright, warm toy colours with a soft plum-brown ink for outlines.
 namespace palette {
-inline constexpr Rgba ink = hex(0x4a3551);         // outline ink, soft dark plum
+inline constexpr Rgba ink = hex(0x4a3551);  // outline ink, soft dark plum
 inline constexpr Rgba inkSoft = hex(0x4a3551, 0.55);
 inline constexpr Rgba white = hex(0xffffff);
 inline constexpr Rgba cream = hex(0xfff6e0);
@@ -136,8 +136,8 @@ void iconArrowLeft(cairo_t* cr, IconSlot s);
 void iconPlay(cairo_t* cr, IconSlot s);  // play triangle, optically centred
 void iconTick(cairo_t* cr, IconSlot s);
 void iconCross(cairo_t* cr, IconSlot s);
-void iconGrid(cairo_t* cr, IconSlot s);  // 2 x 2 rounded squares
+void iconGrid(cairo_t* cr, IconSlot s);       // 2 x 2 rounded squares
 void iconClockFace(cairo_t* cr, IconSlot s);  // ring with four ticks and two hands
-void iconFish(cairo_t* cr, IconSlot s);  // side-view fish facing right, eye cut out
+void iconFish(cairo_t* cr, IconSlot s);       // side-view fish facing right, eye cut out
 
 }  // namespace art

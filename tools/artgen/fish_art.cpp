@@ -117,7 +117,8 @@ void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double
         cairo_move_to(cr, x0 - 5, yc - 6);
         cairo_curve_to(cr, (x0 + x1) / 2 - 10, yc + 2, (x0 + x1) / 2 + 10, yc + 2, x1 + 5, yc - 6);
         cairo_line_to(cr, x1 + 5, yc + 4);
-        cairo_curve_to(cr, (x0 + x1) / 2 + 10, yc + 12, (x0 + x1) / 2 - 10, yc + 12, x0 - 5, yc + 4);
+        cairo_curve_to(cr, (x0 + x1) / 2 + 10, yc + 12, (x0 + x1) / 2 - 10, yc + 12, x0 - 5,
+                       yc + 4);
         cairo_close_path(cr);
         fill(cr, a);
         outline(cr, 2.5, withAlpha(palette::ink, 0.8));
@@ -171,7 +172,8 @@ void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double
       for (double yc : {y0 + (y1 - y0) * 0.2, y0 + (y1 - y0) * 0.55}) {
         cairo_move_to(cr, x0 - 6, yc);
         bool up = true;
-        for (double x = x0; x <= x1 + 12; x += 9, up = !up) cairo_line_to(cr, x, yc + (up ? 6 : -6));
+        for (double x = x0; x <= x1 + 12; x += 9, up = !up)
+          cairo_line_to(cr, x, yc + (up ? 6 : -6));
         outline(cr, 5, a);
       }
       break;
@@ -179,9 +181,7 @@ void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double
   }
 }
 
-void blush(cairo_t* cr, double x, double y) {
-  softShadow(cr, x, y, 8, 5, hex(0xff5a8a, 0.5));
-}
+void blush(cairo_t* cr, double x, double y) { softShadow(cr, x, y, 8, 5, hex(0xff5a8a, 0.5)); }
 
 // Closed eye: a gentle arc round the eye's centre, small enough for the open eye to cover it
 // even when the overlay sits 4 px off.
@@ -416,11 +416,16 @@ const bool kFishRegistered = [] {
     const FishDesign& d = kDesigns[k - 1];
     unsigned seed = 1000u + static_cast<unsigned>(k);
     std::string n = std::to_string(k);
-    Registrar(n + "Toy_Fish2.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
-    Registrar(n + "Toy_Fish2eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, false); });
-    Registrar(n + "Toy_Fish.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
-    Registrar(n + "Toy_Fish_eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, true); });
-    Registrar(n + "Toy_Fish3.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
+    Registrar(n + "Toy_Fish2.png", kFishW, kFishH,
+              [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
+    Registrar(n + "Toy_Fish2eye.png", kFishW, kFishH,
+              [](cairo_t* cr) { paintUprightEyes(cr, false); });
+    Registrar(n + "Toy_Fish.png", kFishW, kFishH,
+              [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
+    Registrar(n + "Toy_Fish_eye.png", kFishW, kFishH,
+              [](cairo_t* cr) { paintUprightEyes(cr, true); });
+    Registrar(n + "Toy_Fish3.png", kFishW, kFishH,
+              [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
     Registrar(n + "Toy_Fish3eye.png", kFishW, kFishH, [](cairo_t* cr) { paintHangingEyes(cr); });
   }
   return true;
@@ -507,7 +512,15 @@ const Rgba kCupBand = hex(0x4d96ff);
 }  // namespace
 
 // Seat sizes and lip heights come from where the game puts each fish in its seat.
-FC_PICTURE("Fishing_Dish1_1.png", 104, 80) { paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b)); }
-FC_PICTURE("Fishing_Dish2_1.png", 120, 94) { paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand); }
-FC_PICTURE("Fishing_Dish2_1_1_1.png", 86, 82) { paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b)); }
-FC_PICTURE("Fishing_Dish3_1.png", 84, 61) { paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde)); }
+FC_PICTURE("Fishing_Dish1_1.png", 104, 80) {
+  paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b));
+}
+FC_PICTURE("Fishing_Dish2_1.png", 120, 94) {
+  paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand);
+}
+FC_PICTURE("Fishing_Dish2_1_1_1.png", 86, 82) {
+  paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b));
+}
+FC_PICTURE("Fishing_Dish3_1.png", 84, 61) {
+  paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde));
+}

@@ -42,8 +42,11 @@ void goldStar(cairo_t* cr, double cx, double cy, double r, double tilt) {
 // A soft cloud made of overlapping puffs.
 void cloud(cairo_t* cr, double cx, double cy, double w, double alpha) {
   cairo_new_path(cr);
-  const double puffs[][3] = {{-0.32, 0.0, 0.22}, {-0.08, 0.12, 0.3}, {0.22, 0.06, 0.25},
-                             {0.4, -0.04, 0.16}, {0.0, -0.08, 0.26}};
+  const double puffs[][3] = {{-0.32, 0.0, 0.22},
+                             {-0.08, 0.12, 0.3},
+                             {0.22, 0.06, 0.25},
+                             {0.4, -0.04, 0.16},
+                             {0.0, -0.08, 0.26}};
   for (const auto& p : puffs) ellipse(cr, cx + p[0] * w, cy + p[1] * w, p[2] * w, p[2] * w * 0.8);
   cairo_rectangle(cr, cx - 0.42 * w, cy - 0.18 * w, 0.86 * w, 0.16 * w);
   fillVertical(cr, cy - 0.2 * w, withAlpha(hex(0xe6f4ff), alpha), cy + 0.4 * w,
@@ -131,7 +134,8 @@ void themeBand(cairo_t* cr, Rgba colour) {
     cairo_line_to(cr, 640, 132);
     cairo_line_to(cr, 640, hem);
     for (double x = 640; x > 0; x -= stripe)
-      cairo_curve_to(cr, x - 4, hem - drop * 1.3, x - stripe + 4, hem - drop * 1.3, x - stripe, hem);
+      cairo_curve_to(cr, x - 4, hem - drop * 1.3, x - stripe + 4, hem - drop * 1.3, x - stripe,
+                     hem);
     cairo_close_path(cr);
   };
   // Soft shadow under the hem.
@@ -267,7 +271,7 @@ namespace {
 // The rod's centre line: a smooth curve through the four grips, then up to the tip ring.
 struct RodCurve {
   // Points on the centre line, handle end first; the grips sit at indices 1, 2, 3, 4.
-  static constexpr double pts[][2] = {{17, 25},  {40, 35},   {120, 70},  {190, 95},
+  static constexpr double pts[][2] = {{17, 25},   {40, 35},   {120, 70}, {190, 95},
                                       {270, 110}, {286, 122}, {292, 138}};
   static constexpr int n = 7;
   // Catmull-Rom point on segment i at parameter t.
@@ -652,9 +656,11 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, double sag, R
   }
   cairo_new_path(cr);
   cairo_move_to(cr, cx - w / 2, cy + h / 2);
-  cairo_curve_to(cr, cx - w / 4, cy + h / 2 - sag, cx + w / 4, cy + h / 2 - sag, cx + w / 2, cy + h / 2);
+  cairo_curve_to(cr, cx - w / 4, cy + h / 2 - sag, cx + w / 4, cy + h / 2 - sag, cx + w / 2,
+                 cy + h / 2);
   cairo_line_to(cr, cx + w / 2, cy - h / 2);
-  cairo_curve_to(cr, cx + w / 4, cy - h / 2 - sag, cx - w / 4, cy - h / 2 - sag, cx - w / 2, cy - h / 2);
+  cairo_curve_to(cr, cx + w / 4, cy - h / 2 - sag, cx - w / 4, cy - h / 2 - sag, cx - w / 2,
+                 cy - h / 2);
   cairo_close_path(cr);
   fillVertical(cr, cy - h / 2 - sag, darker(colour, 0.05), cy + h / 2, lighter(colour, 0.2));
   outline(cr, 3.5);
