@@ -96,6 +96,19 @@ void paintWall(cairo_t* cr, const Plate& p, const DishLook& look, int bulbs) {
   cairo_pattern_destroy(g);
   cairo_save(cr);
   cairo_clip(cr);
+  // Soft vertical panels, like a carousel drum; they crowd together towards the sides.
+  const int panels = 2 * bulbs;
+  for (int i = 0; i < panels; i += 2) {
+    double t0 = kPi + kPi * i / panels, t1 = kPi + kPi * (i + 1) / panels;
+    cairo_new_sub_path(cr);
+    cairo_line_to(cr, p.cx + p.a * std::cos(t0), p.cy + p.b * std::sin(t0) + 2);
+    cairo_line_to(cr, p.cx + p.a * std::cos(t1), p.cy + p.b * std::sin(t1) + 2);
+    cairo_line_to(cr, p.cx + p.a * std::cos(t1), p.cy - p.wall + p.b * std::sin(t1) - 2);
+    cairo_line_to(cr, p.cx + p.a * std::cos(t0), p.cy - p.wall + p.b * std::sin(t0) - 2);
+    cairo_close_path(cr);
+  }
+  setColour(cr, withAlpha(palette::white, 0.13));
+  cairo_fill(cr);
   // A darker skirt at the bottom edge.
   cairo_save(cr);
   cairo_translate(cr, p.cx, p.cy - p.wall + p.wall * 0.18);
@@ -312,6 +325,17 @@ void paintDish3(cairo_t* cr, const DishLook& look) {
   tray(0);
   fillVertical(cr, 124, darker(look.tray, 0.08), 536, lighter(look.tray, 0.35));
   cairo_new_path(cr);
+  // A dashed white trim just inside the tray's edge.
+  cairo_save(cr);
+  cairo_translate(cr, 321, 300);
+  cairo_scale(cr, 0.965, 0.955);
+  cairo_translate(cr, -321, -300);
+  tray(0);
+  cairo_restore(cr);
+  const double dash[] = {10, 9};
+  cairo_set_dash(cr, dash, 2, 0);
+  outline(cr, 3.5, withAlpha(palette::white, 0.8));
+  cairo_set_dash(cr, nullptr, 0, 0);
   // Lights along the tray's front wall.
   Plate frontL{146, 229, 141, 104, lift}, frontR{495, 228, 141, 104, lift};
   for (const Plate* f : {&frontL, &frontR})
