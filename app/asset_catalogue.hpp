@@ -130,6 +130,9 @@ inline constexpr SoundEntry kSounds[] = {
     {"ClickOnButton.mp3", 0.1, 0.2},   // menu, choice-screen buttons and cards
 };
 
+// The sound of kSounds that loops as background music; all others are one-shot effects.
+inline constexpr const char* kMusicFile = "bgsound.mp3";
+
 // The one font, used at sizes 30 and 60 (the name contains a space).
 inline constexpr const char* kFontFile = "Arial Bold.ttf";
 
