@@ -15,17 +15,29 @@ namespace engine::sdl {
 class Texture {
  public:
   Texture(SDL_Texture* handle, int width, int height);
+  // Tied to a renderer: once `renderer` has expired the renderer has freed the handle itself.
+  // `opaque`: every pixel has full alpha, so fully opaque draws may skip blending.
+  Texture(SDL_Texture* handle, int width, int height, std::weak_ptr<const void> renderer, bool opaque);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   int width() const { return width_; }
   int height() const { return height_; }
   SDL_Texture* handle() const { return handle_; }
+  bool opaque() const { return opaque_; }
 
  private:
   SDL_Texture* handle_;
   int width_;
   int height_;
+  bool tied_ = false;
+  bool opaque_ = false;
+  std::weak_ptr<const void> renderer_;
+  // Software renderer only: the picture resized (and mirrored) as it was lately drawn, since
+  // SDL blends a 1:1 copy several times faster than it scales while blending.
+  friend class Video;
+  struct Resized;
+  mutable std::unique_ptr<Resized> resized_;
 };
 
 // One corner of a drawn triangle: position in window pixels with the origin at the
@@ -68,9 +80,9 @@ class Video {
   // Draws textured triangles; `texture` may be null for plain colour.
   void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount);
-  void endFrame();  // presents the window; headless: nothing
+  void endFrame();  // presents the window; headless: finishes the drawing into the surface
 
-  // The last finished frame as tightly packed RGBA rows, top row first.
+  // The last finished frame (call after endFrame) as tightly packed RGBA rows, top row first.
   std::vector<std::uint8_t> readPixels() const;
   bool savePNG(const std::string& path) const;
 
@@ -78,6 +90,9 @@ class Video {
   // Maps a point of the real window (top-left origin, window pixels) to scene pixels with
   // the origin at the bottom-left, undoing the letterbox.
   void windowToScene(float wx, float wy, float& sx, float& sy) const;
+  // The window's size in window coordinates (what mouse and finger events use); headless:
+  // the scene size.
+  void windowSize(int& w, int& h) const;
 
  private:
   struct Impl;

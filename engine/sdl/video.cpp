@@ -1,0 +1,509 @@
+#include "engine/sdl/video.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/sdl/letterbox.hpp"
+#include "engine/sdl/library_use.hpp"
+
+namespace engine::sdl {
+
+Texture::Texture(SDL_Texture* handle, int width, int height) : handle_(handle), width_(width), height_(height) {}
+
+Texture::Texture(SDL_Texture* handle, int width, int height, std::weak_ptr<const void> renderer, bool opaque)
+    : handle_(handle), width_(width), height_(height), tied_(true), opaque_(opaque), renderer_(std::move(renderer)) {}
+
+// A few sizes per picture: the same fish may show at two scales in one frame.
+struct Texture::Resized {
+  struct Copy {
+    SDL_Texture* handle = nullptr;
+    int width = 0, height = 0, flip = 0;
+    unsigned long lastUse = 0;
+  };
+  std::array<Copy, 3> copies;
+};
+
+Texture::~Texture() {
+  // A sprite may outlive the Video; SDL_DestroyRenderer has then freed the handles already.
+  if (tied_ && renderer_.expired()) return;
+  if (resized_) {
+    for (const Resized::Copy& c : resized_->copies) {
+      if (c.handle) SDL_DestroyTexture(c.handle);
+    }
+  }
+  if (handle_) SDL_DestroyTexture(handle_);
+}
+
+namespace {
+
+constexpr const char* kNoWindow = "cannot open a window (no display?): use --headless";
+
+// The window's starting size: the scene size, shrunk with its aspect kept when the display
+// is smaller.
+void fitToDisplay(int sceneW, int sceneH, int& w, int& h) {
+  w = sceneW;
+  h = sceneH;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const double scale = std::min({1.0, static_cast<double>(usable.w) / sceneW, static_cast<double>(usable.h) / sceneH});
+  w = std::max(1, static_cast<int>(std::floor(sceneW * scale)));
+  h = std::max(1, static_cast<int>(std::floor(sceneH * scale)));
+}
+
+// Without a display SDL falls back to drivers that show nothing; a window there would run
+// unseen for ever. They count only when asked for by name (SDL_VIDEODRIVER), as tests do.
+bool displayVisible() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0)) return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && SDL_strstr(asked, driver) != nullptr;
+}
+
+// Whether every pixel of an ARGB8888 surface has full alpha (looked at once, when loaded).
+bool fullyOpaque(SDL_Surface* argb) {
+  SDL_LockSurface(argb);
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) != 0xff) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(argb);
+  return opaque;
+}
+
+// Gives a decoded surface (which it frees) to the renderer as a blended, smoothly scaled texture.
+std::shared_ptr<Texture> makeTexture(SDL_Renderer* renderer, SDL_Surface* decoded,
+                                     const std::shared_ptr<const void>& alive) {
+  // The frame is ARGB8888; a texture in any other layout sends every software blit through
+  // SDL's slow converting path (several times slower for a full-screen picture).
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(decoded);
+  if (!surface) return nullptr;
+  const bool opaque = fullyOpaque(surface);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+  const int w = surface->w;
+  const int h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!t) return nullptr;
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return std::make_shared<Texture>(t, w, h, alive, opaque);
+}
+
+// A draw that shows a whole picture in a rectangle, possibly rotated or mirrored: what every
+// sprite sends. In SDL's top-left pixels.
+struct SpriteQuad {
+  SDL_Rect rect;        // unrotated: the exact pixels covered
+  SDL_FRect rotated;    // rotated: the rectangle before turning about its centre
+  double angle = 0;     // degrees clockwise on screen; 0 means `rect` applies
+  int flip = 0;         // SDL_RendererFlip bits applied before turning
+  SDL_Color colour{};
+};
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool asSpriteQuad(const SDL_Vertex* v, int vertexCount, const int* indices, int indexCount, SpriteQuad& out) {
+  if (vertexCount != 4 || indexCount != 6 || !indices) return false;
+  const SDL_Vertex* corner[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};  // [u][v]
+  for (int i = 0; i < 4; ++i) {
+    const float u = v[i].tex_coord.x, t = v[i].tex_coord.y;
+    if ((u != 0 && u != 1) || (t != 0 && t != 1) || !sameColour(v[i].color, v[0].color)) return false;
+    corner[u == 1][t == 1] = &v[i];
+  }
+  if (!corner[0][0] || !corner[0][1] || !corner[1][0] || !corner[1][1]) return false;
+  // The two triangles must share a diagonal, so that together they cover the rectangle.
+  int shared = 0, diagonal[2] = {0, 0};
+  for (int i = 0; i < 6; ++i) {
+    if (indices[i] < 0 || indices[i] > 3) return false;
+  }
+  for (int a = 0; a < 3; ++a) {
+    for (int b = 3; b < 6; ++b) {
+      if (indices[a] == indices[b] && shared < 2) diagonal[shared++] = indices[a];
+    }
+  }
+  if (shared != 2 || v[diagonal[0]].tex_coord.x == v[diagonal[1]].tex_coord.x ||
+      v[diagonal[0]].tex_coord.y == v[diagonal[1]].tex_coord.y)
+    return false;
+
+  const SDL_FPoint o = corner[0][0]->position;
+  const SDL_FPoint eu{corner[1][0]->position.x - o.x, corner[1][0]->position.y - o.y};  // along the picture's width
+  const SDL_FPoint ev{corner[0][1]->position.x - o.x, corner[0][1]->position.y - o.y};  // down its height
+  const SDL_FPoint far = corner[1][1]->position;
+  const double w = std::hypot(eu.x, eu.y), h = std::hypot(ev.x, ev.y);
+  constexpr float kTolerance = 0.01f;  // pixels
+  if (std::fabs(o.x + eu.x + ev.x - far.x) > kTolerance || std::fabs(o.y + eu.y + ev.y - far.y) > kTolerance ||
+      std::fabs(eu.x * ev.x + eu.y * ev.y) > 1e-4 * w * h)
+    return false;  // sheared, or not a parallelogram
+  out.colour = v[0].color;
+  if (std::fabs(eu.y) <= kTolerance && std::fabs(ev.x) <= kTolerance) {
+    // Rounding both edges (rather than SDL's truncation) keeps neighbouring rectangles seamless.
+    const long x0 = std::lround(std::min(o.x, o.x + eu.x)), x1 = std::lround(std::max(o.x, o.x + eu.x));
+    const long y0 = std::lround(std::min(o.y, o.y + ev.y)), y1 = std::lround(std::max(o.y, o.y + ev.y));
+    out.rect = SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    out.flip = (eu.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ev.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    out.angle = 0;
+    return true;
+  }
+  if (w < 1 || h < 1) return false;
+  // With the picture's axes mirrored (negative determinant), flip it first, then turn.
+  const bool mirrored = eu.x * ev.y - eu.y * ev.x < 0;
+  out.flip = mirrored ? SDL_FLIP_HORIZONTAL : 0;
+  out.angle = std::atan2(mirrored ? -eu.y : eu.y, mirrored ? -eu.x : eu.x) * 180.0 / M_PI;
+  const float cx = o.x + (eu.x + ev.x) / 2, cy = o.y + (eu.y + ev.y) / 2;
+  const auto rw = static_cast<float>(std::lround(w)), rh = static_cast<float>(std::lround(h));
+  out.rotated = SDL_FRect{cx - rw / 2, cy - rh / 2, rw, rh};
+  return true;
+}
+
+}  // namespace
+
+struct Video::Impl {
+  VideoConfig config;
+  std::optional<LibraryUse> libraries;
+  bool videoStarted = false;
+  bool ok = false;
+  std::string error;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // headless frame
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* scene = nullptr;    // window mode: the frame before it is letterboxed
+  int outputW = 0, outputH = 0;    // renderer output when last presented (high-DPI pixels)
+  // Lives exactly as long as the renderer; textures watch it.
+  std::shared_ptr<const void> alive;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // null: could not be opened
+  std::vector<SDL_Vertex> scratch;                          // reused by every draw call
+  bool software = false;  // SDL's software renderer: sprites take the resized-copy path
+  unsigned long useClock = 0;  // orders the resized copies by last use
+
+  void drawSprite(const Texture& texture, const SpriteQuad& quad, SDL_BlendMode mode);
+  SDL_Texture* resizedFor(const Texture& texture, int w, int h, int flip);
+
+  bool openHeadless();
+  bool openWindow();
+  void queryOutput();
+};
+
+bool Video::Impl::openHeadless() {
+  surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    error = std::string("cannot create the frame surface: ") + SDL_GetError();
+    return false;
+  }
+  renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    error = std::string("cannot create the software renderer: ") + SDL_GetError();
+    return false;
+  }
+  outputW = config.width;
+  outputH = config.height;
+  return true;
+}
+
+bool Video::Impl::openWindow() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = kNoWindow;
+    return false;
+  }
+  videoStarted = true;
+  if (!displayVisible()) {
+    error = kNoWindow;
+    return false;
+  }
+  // A child's first tap on a window without focus should already count.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  int w = 0, h = 0;
+  fitToDisplay(config.width, config.height, w, h);
+  window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = kNoWindow;
+    return false;
+  }
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+    return false;
+  }
+  scene = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, config.width,
+                            config.height);
+  if (!scene) {
+    error = std::string("cannot create the frame texture: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetTextureScaleMode(scene, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(scene, SDL_BLENDMODE_NONE);
+  SDL_SetRenderTarget(renderer, scene);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderTarget(renderer, nullptr);
+  queryOutput();
+  return true;
+}
+
+SDL_Texture* Video::Impl::resizedFor(const Texture& t, int w, int h, int flip) {
+  if (!t.resized_) t.resized_ = std::make_unique<Texture::Resized>();
+  ++useClock;
+  Texture::Resized::Copy* slot = &t.resized_->copies[0];
+  for (Texture::Resized::Copy& c : t.resized_->copies) {
+    if (c.handle && c.width == w && c.height == h && c.flip == flip) {
+      c.lastUse = useClock;
+      return c.handle;
+    }
+    if (c.lastUse < slot->lastUse) slot = &c;
+  }
+  if (slot->handle) SDL_DestroyTexture(slot->handle);
+  *slot = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h, flip, useClock};
+  SDL_Texture* copy = slot->handle;
+  if (!copy) return nullptr;
+  // Drawn 1:1 or turned; SDL's smooth turning costs as much as the triangle path it replaces.
+  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+  // Resample once, without blending, into a clear target: the copy keeps the picture's alpha.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, copy);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  SDL_SetTextureBlendMode(t.handle(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(t.handle(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.handle(), 255);
+  SDL_RenderCopyEx(renderer, t.handle(), nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetRenderTarget(renderer, previous);
+  return copy;
+}
+
+void Video::Impl::drawSprite(const Texture& texture, const SpriteQuad& quad, SDL_BlendMode mode) {
+  const bool turned = quad.angle != 0;
+  const int w = turned ? static_cast<int>(quad.rotated.w) : quad.rect.w;
+  const int h = turned ? static_cast<int>(quad.rotated.h) : quad.rect.h;
+  if (w <= 0 || h <= 0) return;
+  SDL_Texture* source = texture.handle();
+  if (w != texture.width() || h != texture.height() || quad.flip != 0) {
+    source = resizedFor(texture, w, h, quad.flip);
+    if (!source) return;
+  }
+  // A turned picture leaves transparent corners in its bounding box: those must blend.
+  SDL_SetTextureBlendMode(source, turned ? SDL_BLENDMODE_BLEND : mode);
+  SDL_SetTextureColorMod(source, quad.colour.r, quad.colour.g, quad.colour.b);
+  SDL_SetTextureAlphaMod(source, quad.colour.a);
+  if (turned) {
+    const SDL_ScaleMode kept = source == texture.handle() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(renderer, source, nullptr, &quad.rotated, quad.angle, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureScaleMode(source, kept);
+  } else {
+    SDL_RenderCopy(renderer, source, nullptr, &quad.rect);
+  }
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+}
+
+void Video::Impl::queryOutput() {
+  // With a render target set SDL reports the target's size, so only ask between frames.
+  if (window && SDL_GetRenderTarget(renderer) == nullptr) SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+}
+
+Video::Video(const VideoConfig& config) : impl_(std::make_unique<Impl>()) {
+  assert(config.width > 0 && config.height > 0 && "Video: the scene size must be positive");
+  Impl& m = *impl_;
+  m.config = config;
+  m.libraries.emplace(!config.headless);
+  if (!m.libraries->ok()) {
+    m.error = std::string("cannot start SDL: ") + SDL_GetError();
+    return;
+  }
+  m.ok = config.headless ? m.openHeadless() : m.openWindow();
+  if (!m.ok) return;
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  m.software = SDL_GetRendererInfo(m.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  m.alive = std::make_shared<int>(0);
+}
+
+Video::~Video() {
+  Impl& m = *impl_;
+  m.alive.reset();
+  for (auto& [key, font] : m.fonts) {
+    if (font) TTF_CloseFont(font);
+  }
+  m.fonts.clear();
+  if (m.scene) SDL_DestroyTexture(m.scene);
+  if (m.renderer) SDL_DestroyRenderer(m.renderer);
+  if (m.window) SDL_DestroyWindow(m.window);
+  if (m.surface) SDL_FreeSurface(m.surface);
+  if (m.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  m.libraries.reset();
+}
+
+bool Video::ok() const { return impl_->ok; }
+const std::string& Video::error() const { return impl_->error; }
+bool Video::headless() const { return impl_->config.headless; }
+int Video::width() const { return impl_->config.width; }
+int Video::height() const { return impl_->config.height; }
+
+std::shared_ptr<Texture> Video::loadTexture(const std::string& path) {
+  if (!impl_->ok) return nullptr;
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) return nullptr;
+  return makeTexture(impl_->renderer, surface, impl_->alive);
+}
+
+std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
+  assert(pointSize > 0 && "renderText: the point size must be positive");
+  Impl& m = *impl_;
+  if (!m.ok || text.empty() || !TTF_WasInit()) return nullptr;
+  auto [it, fresh] = m.fonts.try_emplace({fontPath, pointSize}, nullptr);
+  if (fresh) it->second = TTF_OpenFont(fontPath.c_str(), pointSize);
+  if (!it->second) return nullptr;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(it->second, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  return makeTexture(m.renderer, surface, m.alive);
+}
+
+void Video::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Impl& m = *impl_;
+  if (!m.ok) return;
+  if (m.scene) SDL_SetRenderTarget(m.renderer, m.scene);
+  SDL_SetRenderDrawColor(m.renderer, r, g, b, 255);
+  SDL_RenderClear(m.renderer);
+}
+
+void Video::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount) {
+  assert(vertexCount >= 0 && indexCount >= 0 && indexCount % 3 == 0 &&
+         "drawTriangles: counts must be non-negative, indices a whole number of triangles");
+  Impl& m = *impl_;
+  if (!m.ok || vertexCount == 0) return;
+  if (m.scratch.size() < static_cast<size_t>(vertexCount)) m.scratch.resize(vertexCount);
+  const auto h = static_cast<float>(m.config.height);
+  bool allOpaque = true;
+  bool allClear = true;
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& v = vertices[i];
+    m.scratch[i] = SDL_Vertex{SDL_FPoint{v.x, h - v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+    allOpaque = allOpaque && v.a == 255;
+    allClear = allClear && v.a == 0;
+  }
+  if (allClear) return;
+  // Blending an opaque source gives exactly the source, and SDL's software paths for an
+  // unblended copy are several times faster (full-screen backdrops, stretched ones above all).
+  const SDL_BlendMode mode = allOpaque && (!texture || texture->opaque()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  // SDL's software triangles are slow, and its scaled blending slower still: sprites go
+  // through resized copies and plain (or turned) rectangle copies instead.
+  SpriteQuad quad;
+  if (texture && m.software && asSpriteQuad(m.scratch.data(), vertexCount, indices, indexCount, quad)) {
+    m.drawSprite(*texture, quad, mode);
+    return;
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture->handle(), mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(m.renderer, mode);
+  }
+  SDL_RenderGeometry(m.renderer, texture ? texture->handle() : nullptr, m.scratch.data(), vertexCount,
+                     indexCount > 0 ? indices : nullptr, indexCount);
+}
+
+void Video::endFrame() {
+  Impl& m = *impl_;
+  if (!m.ok) return;
+  if (!m.window) {
+    SDL_RenderFlush(m.renderer);  // the surface holds the frame once the queued drawing has run
+    return;
+  }
+  SDL_SetRenderTarget(m.renderer, nullptr);
+  m.queryOutput();
+  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m.renderer);
+  const Letterbox box = letterbox(m.config.width, m.config.height, m.outputW, m.outputH);
+  if (box.width > 0 && box.height > 0) {
+    const SDL_Rect dst{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(m.renderer, m.scene, nullptr, &dst);
+  }
+  SDL_RenderPresent(m.renderer);
+}
+
+std::vector<std::uint8_t> Video::readPixels() const {
+  const Impl& m = *impl_;
+  const int w = m.config.width;
+  const int h = m.config.height;
+  std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
+  if (!m.ok) return out;
+  if (m.surface) {
+    SDL_RenderFlush(m.renderer);
+    SDL_LockSurface(m.surface);
+    SDL_ConvertPixels(w, h, m.surface->format->format, m.surface->pixels, m.surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                      out.data(), w * 4);
+    SDL_UnlockSurface(m.surface);
+  } else {
+    SDL_Texture* previous = SDL_GetRenderTarget(m.renderer);
+    SDL_SetRenderTarget(m.renderer, m.scene);
+    SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    SDL_SetRenderTarget(m.renderer, previous);
+  }
+  return out;
+}
+
+bool Video::savePNG(const std::string& path) const {
+  if (!impl_->ok) return false;
+  std::vector<std::uint8_t> pixels = readPixels();
+  const int w = impl_->config.width;
+  const int h = impl_->config.height;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return saved;
+}
+
+void Video::toggleFullscreen() {
+  SDL_Window* window = impl_->window;
+  if (!window) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Video::windowSize(int& w, int& h) const {
+  const Impl& m = *impl_;
+  if (m.window) {
+    SDL_GetWindowSize(m.window, &w, &h);
+  } else {
+    w = m.config.width;
+    h = m.config.height;
+  }
+}
+
+void Video::windowToScene(float wx, float wy, float& sx, float& sy) const {
+  Impl& m = *impl_;
+  float ox = wx;
+  float oy = wy;
+  if (m.window) {
+    // Events come in window coordinates; on high-DPI screens the renderer has more pixels.
+    m.queryOutput();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m.window, &ww, &wh);
+    if (ww > 0 && wh > 0) {
+      ox = wx * static_cast<float>(m.outputW) / static_cast<float>(ww);
+      oy = wy * static_cast<float>(m.outputH) / static_cast<float>(wh);
+    }
+  }
+  outputToScene(letterbox(m.config.width, m.config.height, m.outputW, m.outputH), m.config.width, m.config.height,
+                ox, oy, sx, sy);
+}
+
+}  // namespace engine::sdl
