@@ -147,8 +147,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
   app.add_option("--dump", dumps, "Write the scene and game state as JSON at game time T")
       ->type_name("T:FILE.json")
       ->allow_extra_args(false);
-  app.add_option("--assets", o.assets, "Asset folder (default: $FC_ASSETS, then beside the binary)")
-      ->type_name("DIR");
+  app.add_option("--assets", o.assets, "Asset folder (default: $FC_ASSETS, then beside the binary)")->type_name("DIR");
   app.add_option("--prefs", o.prefs, "Folder for settings.json (default: the user's preference folder)")
       ->type_name("DIR");
 

@@ -9,29 +9,29 @@
 struct Capture {
   enum class Kind { Screenshot, Dump };
   Kind kind = Kind::Screenshot;
-  double time = 0;    // game seconds, as given
-  long frame = 0;     // round(time * 60): written at the end of this frame
+  double time = 0;  // game seconds, as given
+  long frame = 0;   // round(time * 60): written at the end of this frame
   std::string path;
 };
 
 // One `--set NAME=VALUE`.
 struct Setting {
-  std::string name;   // one of sharedStateNames()
+  std::string name;  // one of sharedStateNames()
   int value = 0;
 };
 
 struct RunOptions {
   bool headless = false;
-  int width = 720;                   // scene size in pixels
+  int width = 720;  // scene size in pixels
   int height = 1280;
-  std::optional<double> seconds;     // game seconds to run; none: see runFrames()
-  std::string script;                // timed input file; empty: none
+  std::optional<double> seconds;  // game seconds to run; none: see runFrames()
+  std::string script;             // timed input file; empty: none
   bool autoplay = false;
-  std::string scene;                 // first screen; empty: the loading screen
-  std::vector<Setting> settings;     // applied in order, after the application start
-  std::vector<Capture> captures;     // in the order given
-  std::string assets;                // --assets; empty: searched
-  std::string prefs;                 // --prefs; empty: the user's preference folder
+  std::string scene;              // first screen; empty: the loading screen
+  std::vector<Setting> settings;  // applied in order, after the application start
+  std::vector<Capture> captures;  // in the order given
+  std::string assets;             // --assets; empty: searched
+  std::string prefs;              // --prefs; empty: the user's preference folder
 };
 
 enum class ParseOutcome { Run, Help, Error };

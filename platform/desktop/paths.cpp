@@ -35,7 +35,8 @@ std::vector<std::string> assetCandidates(const AssetSearch& search) {
   std::vector<std::string> out;
   if (!search.binaryDir.empty()) {
     out.push_back((fs::path(search.binaryDir) / "assets").string());
-    out.push_back((fs::path(search.binaryDir) / ".." / "share" / "fish-carousel" / "assets").lexically_normal().string());
+    out.push_back(
+        (fs::path(search.binaryDir) / ".." / "share" / "fish-carousel" / "assets").lexically_normal().string());
   }
   if (!search.buildTree.empty()) out.push_back(search.buildTree);
   return out;

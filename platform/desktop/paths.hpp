@@ -7,10 +7,10 @@
 
 // The places an asset folder is looked for, in order of preference.
 struct AssetSearch {
-  std::string flag;          // --assets DIR; must exist when given
-  std::string environment;   // $FC_ASSETS; must exist when set
-  std::string binaryDir;     // the folder holding the binary
-  std::string buildTree;     // the build's own asset folder (compile-time)
+  std::string flag;         // --assets DIR; must exist when given
+  std::string environment;  // $FC_ASSETS; must exist when set
+  std::string binaryDir;    // the folder holding the binary
+  std::string buildTree;    // the build's own asset folder (compile-time)
 };
 
 // The search as this process sees it: --assets value, $FC_ASSETS, the binary's folder and

@@ -11,14 +11,16 @@
 #include "platform/desktop/options.hpp"
 #include "platform/desktop/script.hpp"
 
-namespace engine { class Engine; }
+namespace engine {
+class Engine;
+}
 class Autoplayer;
 
 // Exit statuses of the binary.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;     // missing asset folder, a capture not written, ...
-inline constexpr int kExitUsage = 2;      // bad flag or script line
-inline constexpr int kExitNoWindow = 3;   // the window could not open (try --headless)
+inline constexpr int kExitFailed = 1;    // missing asset folder, a capture not written, ...
+inline constexpr int kExitUsage = 2;     // bad flag or script line
+inline constexpr int kExitNoWindow = 3;  // the window could not open (try --headless)
 
 // Writes "fish-carousel: <message>" as one line on stderr.
 void reportError(const std::string& message);
@@ -45,11 +47,11 @@ class DesktopRun {
   int runWindow();
 
   RunOptions options_;
-  long endFrame_ = -1;                  // -1: until the window is closed
+  long endFrame_ = -1;  // -1: until the window is closed
   std::string assetDir_;
   std::vector<ScriptEvent> script_;
   size_t nextEvent_ = 0;
-  std::vector<Capture> captures_;       // sorted by frame
+  std::vector<Capture> captures_;  // sorted by frame
   size_t nextCapture_ = 0;
   bool captureFailed_ = false;
   std::unique_ptr<engine::Engine> engine_;

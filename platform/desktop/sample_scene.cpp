@@ -141,7 +141,8 @@ Shape* addRing(engine::Node& parent, const std::string& prefix, int seats, float
     const double a = 2 * M_PI * i / seats;
     auto seat = std::make_unique<Shape>(engine::Size{cup, cup});
     seat->ellipse({cup / 2, cup / 2}, cup / 2, cup / 2, kCup, kCupRim);
-    seat->setPosition({radius + radius * static_cast<float>(std::cos(a)), radius + radius * static_cast<float>(std::sin(a))});
+    seat->setPosition(
+        {radius + radius * static_cast<float>(std::cos(a)), radius + radius * static_cast<float>(std::sin(a))});
     seat->setName(prefix + "[" + std::to_string(n) + "]");
     Shape* s = r->addChild(std::move(seat));
 
@@ -187,8 +188,9 @@ std::unique_ptr<engine::Scene> MakeSampleScene() {
     const Rgba edge = i % 2 ? kDishA : kDishB;
     for (int k = 0; k < 4; ++k) {  // each sector as a small fan so its edge stays round
       const double b0 = a0 + (a1 - a0) * k / 4, b1 = a0 + (a1 - a0) * (k + 1) / 4;
-      dish->triangle(c, kDishCentre, {c.x + r * static_cast<float>(std::cos(b0)), c.y + r * static_cast<float>(std::sin(b0))},
-                     edge, {c.x + r * static_cast<float>(std::cos(b1)), c.y + r * static_cast<float>(std::sin(b1))}, edge);
+      dish->triangle(c, kDishCentre,
+                     {c.x + r * static_cast<float>(std::cos(b0)), c.y + r * static_cast<float>(std::sin(b0))}, edge,
+                     {c.x + r * static_cast<float>(std::cos(b1)), c.y + r * static_cast<float>(std::sin(b1))}, edge);
     }
   }
   dish->setPosition({W / 2, H * 0.4f});
@@ -221,9 +223,9 @@ std::unique_ptr<engine::Scene> MakeSampleScene() {
     bubble->setOpacity(140);
     bubble->setName("Bubble[" + std::to_string(i + 1) + "]");
     Shape* b = layer->addChild(std::move(bubble), 8);
-    b->runAction(act::sequence(
-        act::wait(0.45 * i),
-        act::repeatForever(act::sequence(act::moveTo(4.0 + 0.3 * (i % 4), top), act::call([b, bottom] { b->setPosition(bottom); })))));
+    b->runAction(act::sequence(act::wait(0.45 * i),
+                               act::repeatForever(act::sequence(act::moveTo(4.0 + 0.3 * (i % 4), top),
+                                                                act::call([b, bottom] { b->setPosition(bottom); })))));
   }
 
   // A fishing line hanging from the top, swinging, with its hook as a child.

@@ -16,7 +16,7 @@
 
 struct ScriptEvent {
   enum class Kind { Down, Move, Up, Back };
-  long frame = 0;      // delivered at the start of this frame: round(time * 60), at least 1
+  long frame = 0;  // delivered at the start of this frame: round(time * 60), at least 1
   Kind kind = Kind::Down;
   float x = 0, y = 0;  // pixels of the scene, top-left origin, y down
   int line = 0;        // where it was written, for messages

@@ -2,12 +2,6 @@
 // The binary's path is the first argument after the test framework's own.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -143,7 +142,7 @@ using HeadlessOutput = BinaryTest;
 
 TEST_F(HeadlessOutput, SampleSceneScreenshotsAreTheAskedSizeAndMove) {
   const Outcome r = run({"--headless", "--scene", "Sample", "--assets", assets, "--size", "360x640", "--screenshot",
-                     "0.5:" + dir + "/a.png", "--screenshot", "1.5:" + dir + "/b.png"});
+                         "0.5:" + dir + "/a.png", "--screenshot", "1.5:" + dir + "/b.png"});
   ASSERT_EQ(r.status, 0) << r.err;
   const Picture a = decode(dir + "/a.png");
   const Picture b = decode(dir + "/b.png");
@@ -157,7 +156,7 @@ TEST_F(HeadlessOutput, SampleSceneScreenshotsAreTheAskedSizeAndMove) {
 TEST_F(HeadlessOutput, DumpHasTheDocumentedKeysAtTheAskedTime) {
   const std::string path = dir + "/d.json";
   const Outcome r = run({"--headless", "--scene", "Sample", "--assets", assets, "--size", "640x1136", "--dump",
-                     "2:" + path, "--set", "Hand_Index=2", "--set", "Timer_Index=500"});
+                         "2:" + path, "--set", "Hand_Index=2", "--set", "Timer_Index=500"});
   ASSERT_EQ(r.status, 0) << r.err;
   const nlohmann::json d = readJson(path);
   ASSERT_FALSE(d.is_discarded()) << "not valid JSON";
@@ -211,8 +210,8 @@ TEST_F(HeadlessOutput, TheSettingsFileGoesToThePreferenceFolder) {
 }
 
 TEST_F(HeadlessOutput, ACaptureAfterTheEndIsReportedAndFails) {
-  const Outcome r = run({"--headless", "--scene", "Sample", "--assets", assets, "--seconds", "0.5", "--dump",
-                     "1:" + dir + "/late.json"});
+  const Outcome r = run(
+      {"--headless", "--scene", "Sample", "--assets", assets, "--seconds", "0.5", "--dump", "1:" + dir + "/late.json"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("late.json"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(dir + "/late.json"));
@@ -220,8 +219,8 @@ TEST_F(HeadlessOutput, ACaptureAfterTheEndIsReportedAndFails) {
 
 TEST_F(HeadlessOutput, EveryNamedSceneStarts) {
   // The host's list of scene names against the game's own: each starts and is that layer.
-  for (const char* scene : {"LoadingScreen", "MainMenu", "ChooseBunch", "PlayAreaToy", "PlayAreaToy_2",
-                            "PlayAreaToy_3"}) {
+  for (const char* scene :
+       {"LoadingScreen", "MainMenu", "ChooseBunch", "PlayAreaToy", "PlayAreaToy_2", "PlayAreaToy_3"}) {
     const std::string path = dir + "/" + scene + ".json";
     const Outcome r = run({"--headless", "--scene", scene, "--dump", "0:" + path});
     ASSERT_EQ(r.status, 0) << scene << ": " << r.err;
@@ -239,7 +238,7 @@ TEST_F(ScriptRun, TouchesAndTheBackKeyAreRead) {
                                       "0.30 up 300 700\n"
                                       "0.50 key back\n";
   const Outcome r = run({"--headless", "--scene", "Sample", "--assets", assets, "--script", dir + "/play.txt",
-                     "--seconds", "1", "--dump", "1:" + dir + "/d.json"});
+                         "--seconds", "1", "--dump", "1:" + dir + "/d.json"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(readJson(dir + "/d.json")["time"].get<double>(), 1.0);
 }
@@ -282,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"MissingScript", {"--headless", "--script", "@none.txt"}, {}, 2, "none.txt"},
         ErrorRow{"MissingAssetFlag", {"--headless", "--assets", "@nowhere"}, {}, 1, "asset folder not found"},
         ErrorRow{"MissingAssetEnvironment", {"--headless"}, {"FC_ASSETS=/nonexistent/fc"}, 1, "FC_ASSETS"},
-        ErrorRow{"NoDisplay", {"--seconds", "1"}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"}, 3,
-                 "--headless"}),
+        ErrorRow{
+            "NoDisplay", {"--seconds", "1"}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"}, 3, "--headless"}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.what); });
 
 using WindowRun = BinaryTest;
@@ -291,8 +290,8 @@ using WindowRun = BinaryTest;
 TEST_F(WindowRun, RunsInRealTimeAndCapturesByGameTime) {
   // SDL's dummy video driver gives a window nobody sees: the real-time loop all the same.
   const Outcome r = run({"--scene", "Sample", "--assets", assets, "--size", "240x400", "--seconds", "0.5",
-                     "--screenshot", "0.25:" + dir + "/w.png", "--dump", "0.5:" + dir + "/w.json"},
-                    {"SDL_VIDEODRIVER=dummy"});
+                         "--screenshot", "0.25:" + dir + "/w.png", "--dump", "0.5:" + dir + "/w.json"},
+                        {"SDL_VIDEODRIVER=dummy"});
   ASSERT_EQ(r.status, 0) << r.err;
   const Picture p = decode(dir + "/w.png");
   EXPECT_EQ(p.width, 240);

@@ -86,10 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CaptureText,
                                            CaptureRow{"1.001:f", true, 1.001, 60, "f"},
                                            CaptureRow{"1.009:f", true, 1.009, 61, "f"},
                                            CaptureRow{"a.json", false, 0, 0, ""},
-                                           CaptureRow{":a.json", false, 0, 0, ""},
-                                           CaptureRow{"2:", false, 0, 0, ""},
-                                           CaptureRow{"-1:a", false, 0, 0, ""},
-                                           CaptureRow{"inf:a", false, 0, 0, ""},
+                                           CaptureRow{":a.json", false, 0, 0, ""}, CaptureRow{"2:", false, 0, 0, ""},
+                                           CaptureRow{"-1:a", false, 0, 0, ""}, CaptureRow{"inf:a", false, 0, 0, ""},
                                            CaptureRow{"2s:a", false, 0, 0, ""}),
                          rowName<CaptureRow>);
 
@@ -116,17 +114,16 @@ TEST_P(SettingText, AcceptsOnlyKnownNamesAndWholeNumbers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SettingText,
-    ::testing::Values(SettingRow{"Hand_Index=2", true, "Hand_Index", 2, ""},
-                      SettingRow{"Timer_Index=500", true, "Timer_Index", 500, ""},
-                      SettingRow{"Last_Timer_Index=-5", true, "Last_Timer_Index", -5, ""},
-                      SettingRow{"Hand_Index", false, "", 0, "NAME=VALUE"},
-                      SettingRow{"Foo=1", false, "", 0, "unknown name Foo"},
-                      SettingRow{"hand_index=2", false, "", 0, "unknown name"},
-                      SettingRow{"Hand_Index=", false, "", 0, "whole number"},
-                      SettingRow{"Dish_Index=2.5", false, "", 0, "whole number"}),
-    rowName<SettingRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, SettingText,
+                         ::testing::Values(SettingRow{"Hand_Index=2", true, "Hand_Index", 2, ""},
+                                           SettingRow{"Timer_Index=500", true, "Timer_Index", 500, ""},
+                                           SettingRow{"Last_Timer_Index=-5", true, "Last_Timer_Index", -5, ""},
+                                           SettingRow{"Hand_Index", false, "", 0, "NAME=VALUE"},
+                                           SettingRow{"Foo=1", false, "", 0, "unknown name Foo"},
+                                           SettingRow{"hand_index=2", false, "", 0, "unknown name"},
+                                           SettingRow{"Hand_Index=", false, "", 0, "whole number"},
+                                           SettingRow{"Dish_Index=2.5", false, "", 0, "whole number"}),
+                         rowName<SettingRow>);
 
 TEST(SharedStateNames, EachNameReachesItsOwnGlobal) {
   const std::vector<std::string>& names = sharedStateNames();
@@ -175,9 +172,13 @@ TEST(CommandLine, DefaultsWithoutFlags) {
 }
 
 TEST(CommandLine, RefusesWithOneLine) {
-  const std::vector<std::vector<const char*>> rows = {
-      {"--bogus"}, {"--size", "12"}, {"--seconds", "soon"}, {"--scene", "Nowhere"},
-      {"--set", "Hand_Index=1", "Level_Index=2"}, {"--dump", "later.json"}, {"stray"}};
+  const std::vector<std::vector<const char*>> rows = {{"--bogus"},
+                                                      {"--size", "12"},
+                                                      {"--seconds", "soon"},
+                                                      {"--scene", "Nowhere"},
+                                                      {"--set", "Hand_Index=1", "Level_Index=2"},
+                                                      {"--dump", "later.json"},
+                                                      {"stray"}};
   for (std::vector<const char*> args : rows) {
     args.insert(args.begin(), "fish-carousel");
     RunOptions o;
@@ -236,9 +237,9 @@ TEST(Script, ReadsEventsSkippingCommentsAndBlankLines) {
   const auto events = parseScript(in, error);
   ASSERT_TRUE(events) << error;
   // In time order; frame 0 means the first step; lines of one frame keep their order.
-  const ScriptLine expected[] = {{1, ScriptEvent::Kind::Back, 0, 0},    {1, ScriptEvent::Kind::Down, 1, 2},
+  const ScriptLine expected[] = {{1, ScriptEvent::Kind::Back, 0, 0},      {1, ScriptEvent::Kind::Down, 1, 2},
                                  {30, ScriptEvent::Kind::Down, 360, 900}, {60, ScriptEvent::Kind::Move, 10.5f, 20},
-                                 {60, ScriptEvent::Kind::Back, 0, 0},    {120, ScriptEvent::Kind::Up, 0, 0}};
+                                 {60, ScriptEvent::Kind::Back, 0, 0},     {120, ScriptEvent::Kind::Up, 0, 0}};
   ASSERT_EQ(events->size(), std::size(expected));
   for (size_t i = 0; i < events->size(); ++i) {
     const ScriptEvent& e = (*events)[i];
@@ -250,7 +251,7 @@ TEST(Script, ReadsEventsSkippingCommentsAndBlankLines) {
 }
 
 TEST(Script, NamesTheLineThatCannotBeRead) {
-  const char* bad[] = {"abc down 1 2", "1 jump 1 2",  "1 down 1", "1 down 1 2 3", "1 key",
+  const char* bad[] = {"abc down 1 2", "1 jump 1 2",  "1 down 1",   "1 down 1 2 3", "1 key",
                        "1 key home",   "-1 down 1 2", "1 down x 2", "1 down nan 2", "1"};
   for (const char* line : bad) {
     std::istringstream in(std::string("# header\n\n0.5 down 1 2\n") + line + "\n2 up 1 2\n");
