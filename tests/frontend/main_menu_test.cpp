@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/shared_state.hpp"
+#include "host/request_log.hpp"
+#include "play/theme2/toy.hpp"
+#include "tests/support/scene_fixture.hpp"
+
+namespace {
+
+class MainMenuTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    host::clearRequestLog();
+  }
+  void openMenu() {
+    go("MainMenu");
+    host::clearRequestLog();
+    engine->audio().clearLog();
+  }
+  std::vector<std::string> requests() const {
+    std::vector<std::string> names;
+    for (const host::Request& r : host::requestLog()) names.push_back(r.name);
+    return names;
+  }
+  int clicks() const {
+    const auto& log = engine->audio().log();
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const engine::AudioCall& c) {
+      return c.what == "play_effect" && c.file == "ClickOnButton.mp3";
+    }));
+  }
+};
+
+std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
+
+TEST_F(MainMenuTest, AsksTheHostToHideTheBanner) {
+  go("MainMenu");
+  EXPECT_EQ(requests(), std::vector<std::string>{"BannerHide"});
+}
+
+// What a button does, seen from outside: the host requests that follow it (the choice
+// screen makes its own), and the screen running one frame later.
+struct ButtonRow {
+  const char* button;
+  const char* request;
+  const char* nextScreen;
+};
+
+class MainMenuButtons : public MainMenuTest, public ::testing::WithParamInterface<ButtonRow> {};
+
+TEST_P(MainMenuButtons, EachButtonClicksAndActs) {
+  openMenu();
+  tap(centreOf(GetParam().button));
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(requests(), std::vector<std::string>{GetParam().request});
+  EXPECT_EQ(layerClass(), GetParam().nextScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MainMenuButtons,
+                         ::testing::Values(ButtonRow{"MoreGamesButton", "MoreGame", "MainMenu"},
+                                           ButtonRow{"PlayButton", "BannerHide", "ChooseBunch"},
+                                           ButtonRow{"LikeButton", "RateGame", "MainMenu"}),
+                         [](const ::testing::TestParamInfo<ButtonRow>& info) { return std::string(info.param.button); });
+
+// Two buttons brought on top of each other: only the first in the order More games, Play,
+// Like acts.
+struct OverlapRow {
+  const char* moved;
+  const char* onto;
+  const char* request;
+  const char* nextScreen;
+};
+
+class MainMenuOverlap : public MainMenuTest, public ::testing::WithParamInterface<OverlapRow> {};
+
+TEST_P(MainMenuOverlap, TheFirstButtonHitWins) {
+  openMenu();
+  engine::Node* moved = node(GetParam().moved);
+  engine::Node* onto = node(GetParam().onto);
+  // Keep the sway from moving the buttons apart again before the touch.
+  moved->stopAllActions();
+  onto->stopAllActions();
+  moved->setPosition(onto->position());
+  tap(centreOf(GetParam().onto));
+  EXPECT_EQ(clicks(), 1) << "one button acts, once";
+  EXPECT_EQ(requests(), std::vector<std::string>{GetParam().request});
+  EXPECT_EQ(layerClass(), GetParam().nextScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MainMenuOverlap,
+                         ::testing::Values(OverlapRow{"PlayButton", "MoreGamesButton", "MoreGame", "MainMenu"},
+                                           OverlapRow{"LikeButton", "MoreGamesButton", "MoreGame", "MainMenu"},
+                                           OverlapRow{"LikeButton", "PlayButton", "BannerHide", "ChooseBunch"}),
+                         [](const ::testing::TestParamInfo<OverlapRow>& info) {
+                           return std::string(info.param.moved) + "On" + info.param.onto;
+                         });
+
+TEST_F(MainMenuTest, TouchesOnTheToyAndTheTitleDoNothing) {
+  openMenu();
+  const char* buttons[] = {"MoreGamesButton", "PlayButton", "LikeButton"};
+  const std::string spots[] = {"FishSeat[1]", "FishSeat[5]", "FishSeat[9]", "FishSeat[12]", "FishSeat[16]",
+                               "FishSprite[3]", "DishRim", "TitleFishing", "TitleGame"};
+  for (const std::string& spot : spots) {
+    SCOPED_TRACE(spot);
+    const engine::Vec2 p = centreOf(spot);
+    for (const char* b : buttons) ASSERT_FALSE(node(b)->worldBoundingBox().contains(p)) << "pick a spot off " << b;
+    tap(p);
+    EXPECT_EQ(layerClass(), "MainMenu");
+  }
+  EXPECT_EQ(clicks(), 0);
+  EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(MainMenuTest, TheBackKeyDoesNothing) {
+  openMenu();
+  engine::Node* menu = layer();
+  backKey();
+  stepFrames(2);
+  EXPECT_EQ(layer(), menu);
+}
+
+class MainMenuDish : public MainMenuTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainMenuDish, ShowsTheDishPicturesOfDishIndex) {
+  Dish_Index = GetParam();
+  openMenu();
+  const std::string n = std::to_string(GetParam());
+  EXPECT_EQ(sprite("DishDown")->picture(), "Dish2_Down_" + n + ".png");
+  EXPECT_EQ(sprite("DishRim")->picture(), "Dish2_Up_" + n + ".png");
+  // The seats and fish are the same whatever the dish.
+  EXPECT_EQ(sprite("FishSeat[1]")->picture(), "Fishing_Dish2_1.png");
+  EXPECT_EQ(sprite("FishSeat[10]")->picture(), "Fishing_Dish2_1_1_1.png");
+  EXPECT_EQ(sprite("FishSprite[10]")->picture(), "3Toy_Fish2.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, MainMenuDish, ::testing::Values(1, 2, 3));
+
+TEST_F(MainMenuTest, EveryFishStartsShutWithItsStartPictures) {
+  openMenu();
+  for (int i = 1; i <= kTheme2Seats; ++i) {
+    SCOPED_TRACE(i);
+    const int k = Theme2Row(i).startDesign;
+    EXPECT_EQ(sprite(Indexed("FishSprite", i))->opacity(), 255);
+    EXPECT_EQ(sprite(Indexed("FishSprite", i))->picture(), std::to_string(k) + "Toy_Fish2.png");
+    EXPECT_EQ(sprite(Indexed("FishEye", i))->picture(), std::to_string(k) + "Toy_Fish2eye.png");
+    EXPECT_EQ(sprite(Indexed("FishSprite", i))->parent(), node(Indexed("FishSeat", i)));
+  }
+}
+
+// One fish's mouth over time: open (254) or shut (255), with the pictures of design k.
+struct MouthRow {
+  int fish;
+  int frame;
+  bool open;
+  int design;
+};
+
+class MainMenuMouth : public MainMenuTest, public ::testing::WithParamInterface<std::vector<MouthRow>> {};
+
+TEST_P(MainMenuMouth, OpensAndShutsOnItsOwnRhythm) {
+  openMenu();
+  int frame = 0;
+  for (const MouthRow& r : GetParam()) {
+    stepFrames(r.frame - frame);
+    frame = r.frame;
+    SCOPED_TRACE("fish " + std::to_string(r.fish) + " at frame " + std::to_string(r.frame));
+    engine::Sprite* fish = sprite(Indexed("FishSprite", r.fish));
+    engine::Sprite* eye = sprite(Indexed("FishEye", r.fish));
+    const std::string k = std::to_string(r.design);
+    EXPECT_EQ(fish->opacity(), r.open ? 254 : 255);
+    EXPECT_EQ(fish->picture(), k + (r.open ? "Toy_Fish.png" : "Toy_Fish2.png"));
+    EXPECT_EQ(eye->picture(), k + (r.open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, MainMenuMouth,
+    ::testing::Values(
+        // Fish 1: first call at 0.3 s, open 1 s, shut 1.6 s.
+        std::vector<MouthRow>{{1, 17, false, 1}, {1, 18, true, 1}, {1, 77, true, 1}, {1, 78, false, 1},
+                              {1, 173, false, 1}, {1, 174, true, 1}},
+        // Fish 9 starts with design 5 and takes design 1 at its first call (0.45 s).
+        std::vector<MouthRow>{{9, 26, false, 5}, {9, 27, true, 1}, {9, 87, false, 1}, {9, 147, true, 1}},
+        // Fish 16 starts with design 1 and cycles with design 8 from 2.1 s; shut only 0.9 s.
+        std::vector<MouthRow>{{16, 125, false, 1}, {16, 126, true, 8}, {16, 186, false, 8}, {16, 240, true, 8}}));
+
+TEST_F(MainMenuTest, EyesBlinkWhileTheMouthGoesOn) {
+  openMenu();
+  // Fish 5: eye shown 2.5 s, hidden 1.5 s.
+  engine::Sprite* eye = sprite("FishEye[5]");
+  stepFrames(149);
+  EXPECT_TRUE(eye->visible());
+  stepFrames(1);
+  EXPECT_FALSE(eye->visible());
+  stepFrames(89);
+  EXPECT_FALSE(eye->visible());
+  // The loop starts again on the next frame: shown from the first frame after 4 s.
+  stepFrames(2);
+  EXPECT_TRUE(eye->visible());
+}
+
+struct WideRow {
+  int width, height;
+};
+
+class MainMenuWide : public MainMenuTest, public ::testing::WithParamInterface<WideRow> {};
+
+TEST_P(MainMenuWide, TheToyAndButtonsShiftByTheSideOffsetAndLikeStaysInTheCorner) {
+  engine.reset();
+  makeEngine(GetParam().width, GetParam().height);
+  openMenu();
+  const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+  const float scaleX = w / 640, scaleY = h / 1136, minScale = std::min(scaleX, scaleY);
+  ASSERT_GT(scaleX, minScale) << "a window relatively wider than the design";
+  const float offset = (scaleX - minScale) * 316;
+  struct Placed {
+    const char* name;
+    engine::Vec2 design;
+  };
+  const Placed placed[] = {{"DishDown", {315, 360}}, {"DishRim", {320, 472}},  {"FishSeat[1]", {363, 258}},
+                           {"FishSeat[7]", {500, 520}}, {"FishSeat[16]", {325, 533}}, {"PlayButton", {320, 356}},
+                           {"PlayHalo", {320, 356}},    {"MoreGamesButton", {316, 130}}};
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(p.name);
+    const engine::Vec2 at = node(p.name)->position();
+    EXPECT_NEAR(at.x, p.design.x * minScale + offset, 0.01);
+    EXPECT_NEAR(at.y, p.design.y * minScale, 0.01);
+    // Proportional: the picture keeps its shape.
+    EXPECT_FLOAT_EQ(node(p.name)->scaleX(), node(p.name)->scaleY());
+  }
+  const engine::Rect like = node("LikeButton")->worldBoundingBox();
+  EXPECT_NEAR(like.x + like.width / 2, 571 * scaleX, 0.01);
+  EXPECT_NEAR(like.y + like.height / 2, 1071 * scaleY, 0.01);
+  EXPECT_LE(like.x + like.width, w);
+  EXPECT_LE(like.y + like.height, h);
+  const engine::Rect bg = node("Background")->worldBoundingBox();
+  EXPECT_NEAR(bg.width, w, 0.01);
+  EXPECT_NEAR(bg.height, h, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuWide, ::testing::Values(WideRow{1024, 768}, WideRow{1536, 1136}),
+                         [](const ::testing::TestParamInfo<WideRow>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_F(MainMenuTest, HasNoCatchZones) {
+  openMenu();
+  for (int i = 1; i <= 19; ++i) EXPECT_EQ(node(Indexed("CatchZone", i)), nullptr) << i;
+}
+
+TEST_F(MainMenuTest, ThePlayHaloTurnsOnceEveryFiveSecondsUnderThePlayButton) {
+  openMenu();
+  const auto order = layer()->childrenInDrawOrder();
+  const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), node(name)) - order.begin(); };
+  EXPECT_LT(at("PlayHalo"), at("PlayButton"));
+  stepSeconds(1.25);
+  EXPECT_NEAR(node("PlayHalo")->rotation(), 90, 1e-3);
+  stepSeconds(3.75);
+  EXPECT_NEAR(node("PlayHalo")->rotation(), 360, 1e-3);
+}
+
+TEST_F(MainMenuTest, TheMoreGamesButtonSwaysAndFlashes) {
+  openMenu();
+  engine::Sprite* more = sprite("MoreGamesButton");
+  const engine::Vec2 home = more->position();
+  // Frames: shine for 0.5 s, plain for 1 s; sway: left 5 points, tilt -2, +2, back.
+  struct Row {
+    int frame;
+    const char* picture;
+    float dx, rotation;
+  };
+  const Row rows[] = {{1, "Splash_BT_More_1.png", -5.0f / 30, 0}, {30, "Splash_BT_More.png", -5, 0},
+                      {60, "Splash_BT_More.png", -5, -2},           {90, "Splash_BT_More.png", -5, 2},
+                      {91, "Splash_BT_More_1.png", -5 + 5.0f / 30, 2}, {120, "Splash_BT_More.png", 0, 2}};
+  int frame = 0;
+  for (const Row& r : rows) {
+    stepFrames(r.frame - frame);
+    frame = r.frame;
+    SCOPED_TRACE(r.frame);
+    EXPECT_EQ(more->picture(), r.picture);
+    EXPECT_NEAR(more->position().x - home.x, r.dx, 1e-3);
+    EXPECT_NEAR(more->rotation(), r.rotation, 1e-4);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "play/theme2/rings.hpp"
+#include "tests/rotation/ride_bench.hpp"
+
+namespace {
+
+// Theme 2 as the play scene turns it, on the reference window (proportional points are the
+// design points lifted by 100).
+class Theme2Rides_ : public RideBench {
+ protected:
+  void SetUp() override {
+    RideBench::SetUp();
+    place = Placement::forWindow(engine->windowSize(), kPlayRule);
+    plan = Theme2Rides(place, true);
+    openBench();
+    for (int i = 1; i <= kTheme2OuterSeats; ++i) addSeat(i, 0);
+    for (int i = 1; i <= kTheme2OuterSeats; ++i) seats[i]->setZ(Theme2Row(i).z);
+    for (int i = kTheme2OuterSeats + 1; i <= kTheme2Seats; ++i) addSeat(i, Theme2Row(i).z);
+    seats[kTheme2CentreSeat]->setPosition(place.GetPositionMinComman(Theme2Row(kTheme2CentreSeat).seat));
+    seats[kTheme2CentreSeat]->runAction(BuildWobbleAction(plan.centreWobble, kTheme2WobbleSeconds));
+    for (const SeatRide& r : plan.seats) startRide(r);
+  }
+  engine::Vec2 outer(int point) const { return place.GetPositionMinComman(kTheme2Outer[point].design); }
+  engine::Vec2 inner(int point) const { return place.GetPositionMinComman(kTheme2Inner[point]); }
+
+  Placement place;
+  Theme2Plan plan;
+};
+
+struct AtRow {
+  int seat;
+  long frame;
+  int point;
+};
+
+TEST_F(Theme2Rides_, OuterSeatsStepTwoSecondsExceptTheOneSecondStepsIntoP7AndP8) {
+  const AtRow rows[] = {
+      {7, 60, 7},  {6, 120, 6},  {7, 120, 8},   {1, 120, 1},   {8, 120, 9},  {6, 180, 7},  {6, 240, 8},
+      {7, 240, 9}, {7, 360, 0},  {1, 720, 6},   {1, 780, 7},   {1, 840, 8},  {1, 960, 9},  {1, 1080, 0},
+      {9, 1080, 9}, {1, 2160, 0}, {5, 2160, 4},
+  };
+  for (const AtRow& r : InTimeOrder(rows)) {
+    toFrame(r.frame);
+    SCOPED_TRACE("seat " + std::to_string(r.seat) + " at frame " + std::to_string(r.frame));
+    EXPECT_EQ(seats[r.seat]->position(), outer(r.point));
+  }
+}
+
+TEST_F(Theme2Rides_, AMoveIsLinearBetweenTwoPoints) {
+  toFrame(30);  // halfway through seat 7's 1 s step from P6 to P7
+  const engine::Vec2 mid = (outer(6) + outer(7)) * 0.5f;
+  EXPECT_NEAR(seats[7]->position().x, mid.x, 1e-3);
+  EXPECT_NEAR(seats[7]->position().y, mid.y, 1e-3);
+}
+
+TEST_F(Theme2Rides_, TheNineOuterSeatsReachP0TwoSecondsApart) {
+  for (int seat = 9; seat >= 1; --seat) {
+    const long arrival = 120L * (10 - seat);
+    toFrame(arrival - 1);
+    EXPECT_NE(seats[seat]->position(), outer(0)) << "seat " << seat;
+    toFrame(arrival);
+    EXPECT_EQ(seats[seat]->position(), outer(0)) << "seat " << seat;
+  }
+}
+
+struct FlagRow {
+  int seat;
+  long frame;
+  int hidden;
+};
+
+TEST_F(Theme2Rides_, HiddenFlagsFollowTheDiveUnderTheRim) {
+  const FlagRow rows[] = {
+      {5, 0, 1},      {6, 0, 0},      {7, 0, 0},      // seat 5 from the start; 6 and 7 only at their next P4
+      {3, 119, 0},    {3, 120, 1},                     // seat 3 already on P3
+      {4, 119, 0},    {4, 120, 1},    {5, 299, 1},    {5, 300, 0},  // seat 5 shows again on P7
+      {2, 359, 0},    {2, 360, 1},    {1, 479, 0},    {1, 480, 1},  {3, 539, 1}, {3, 540, 0},
+      {1, 779, 1},    {1, 780, 0},    {7, 839, 0},    {7, 840, 1},  {6, 959, 0}, {6, 960, 1},
+      {3, 1199, 0},   {3, 1200, 1},
+  };
+  for (const FlagRow& r : InTimeOrder(rows)) {
+    toFrame(r.frame);
+    EXPECT_EQ(hidden[r.seat], r.hidden) << "seat " << r.seat << " at frame " << r.frame;
+  }
+}
+
+struct ZRow {
+  int seat;
+  long frame;
+  int z;
+};
+
+TEST_F(Theme2Rides_, OuterSeatsAreUnderTheRimFromP3ToP8) {
+  const ZRow rows[] = {
+      {4, 0, 1},     {1, 0, 3},      {5, 0, 1},     {8, 0, 3},     {6, 0, 1},    {5, 359, 1},  {5, 360, 3},
+      {1, 359, 3},   {1, 360, 1},    {8, 599, 3},   {8, 600, 1},   {1, 839, 1},  {1, 840, 3},  {8, 1079, 1},
+      {8, 1080, 3},  {10, 1440, 3},  {13, 1440, 3}, {16, 1440, 3},
+  };
+  for (const ZRow& r : InTimeOrder(rows)) {
+    toFrame(r.frame);
+    EXPECT_EQ(seats[r.seat]->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
+  }
+}
+
+TEST_F(Theme2Rides_, InnerSeatsTurnCounterClockwiseTwoSecondsAStep) {
+  const AtRow rows[] = {{10, 120, 11}, {15, 120, 9}, {10, 240, 10}, {12, 240, 2}, {10, 1440, 0}, {13, 1440, 6}};
+  for (const AtRow& r : InTimeOrder(rows)) {
+    toFrame(r.frame);
+    EXPECT_EQ(seats[r.seat]->position(), inner(r.point)) << "seat " << r.seat << " at frame " << r.frame;
+  }
+}
+
+TEST_F(Theme2Rides_, TheRingsTurnOppositeWays) {
+  // Signed turn around each ring's middle over the first second: clockwise is negative.
+  auto middle = [](const Ring& ring) {
+    engine::Vec2 m;
+    for (engine::Vec2 p : ring.points) m = m + p * (1.0f / static_cast<float>(ring.size()));
+    return m;
+  };
+  const engine::Vec2 outerMiddle = middle(Theme2OuterRing(place)), innerMiddle = middle(Theme2InnerRing(place));
+  const engine::Vec2 o0 = seats[1]->position() - outerMiddle, i0 = seats[10]->position() - innerMiddle;
+  toFrame(60);
+  const engine::Vec2 o1 = seats[1]->position() - outerMiddle, i1 = seats[10]->position() - innerMiddle;
+  EXPECT_LT(o0.x * o1.y - o0.y * o1.x, 0) << "outer ring clockwise";
+  EXPECT_GT(i0.x * i1.y - i0.y * i1.x, 0) << "inner ring counter-clockwise";
+}
+
+TEST_F(Theme2Rides_, TheCentreSeatWobbles) {
+  struct Row {
+    long frame;
+    engine::Vec2 design;
+  };
+  const Row rows[] = {{42, {330, 533}}, {84, {325, 538}}, {126, {325, 533}}, {168, {330, 533}}};
+  for (const Row& r : rows) {
+    toFrame(r.frame);
+    EXPECT_EQ(seats[16]->position(), place.GetPositionMinComman(r.design)) << "frame " << r.frame;
+  }
+}
+
+TEST(Theme2Plan, TheMenusPlanHasTheSameMovesWithoutHideAndShow) {
+  const Placement place = Placement::forWindow({640, 1136}, kMenuRule);
+  const Theme2Plan play = Theme2Rides(place, true), menu = Theme2Rides(place, false);
+  ASSERT_EQ(play.seats.size(), menu.seats.size());
+  for (size_t i = 0; i < play.seats.size(); ++i) {
+    SCOPED_TRACE(play.seats[i].seat);
+    ASSERT_EQ(play.seats[i].ride.steps.size(), menu.seats[i].ride.steps.size());
+    for (size_t k = 0; k < play.seats[i].ride.steps.size(); ++k) {
+      std::vector<RideEvent> zOnly;
+      for (const RideEvent& e : play.seats[i].ride.steps[k].events)
+        if (e.kind == RideEventKind::ZOrder) zOnly.push_back(e);
+      EXPECT_EQ(menu.seats[i].ride.steps[k].point, play.seats[i].ride.steps[k].point);
+      EXPECT_EQ(menu.seats[i].ride.steps[k].events, zOnly);
+    }
+  }
+}
+
+}  // namespace
