@@ -121,7 +121,7 @@ inline constexpr PictureEntry kPictures[] = {
 
 // All 7 sounds (MP3, MPEG-1 Layer III, 44.1 kHz) with their allowed lengths.
 inline constexpr SoundEntry kSounds[] = {
-    {"bgsound.mp3", 24.0, 40.0},       // background loop, played at volume 0.1
+    {"bgsound.mp3", 30.0, 40.0},       // background loop, played at volume 0.1
     {"CatchFish.mp3", 0.4, 0.6},       // fish jumps onto the hook
     {"Topli.mp3", 0.3, 0.5},           // fish drops into the net
     {"PlayButton.mp3", 0.1, 0.2},      // play-scene menu buttons

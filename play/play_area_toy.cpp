@@ -1,5 +1,5 @@
 #include "play/play_area_toy.hpp"
 
-bool PlayAreaToy::setup() { return beginSetup(kPlayRule, true); }
-bool PlayAreaToy_2::setup() { return beginSetup(kPlayRule, true); }
-bool PlayAreaToy_3::setup() { return beginSetup(kPlayRule3, true); }
+PlayAreaToy::PlayAreaToy() : PlayScene(Theme1()) {}
+PlayAreaToy_2::PlayAreaToy_2() : PlayScene(Theme2()) {}
+PlayAreaToy_3::PlayAreaToy_3() : PlayScene(Theme3()) {}

@@ -1,22 +1,25 @@
 // The three play scenes: one shared implementation, one theme each.
 #pragma once
 
-#include "app/scene_layer.hpp"
+#include "play/play_scene.hpp"
 
-class PlayAreaToy : public SceneLayer {
+// Theme 1: 19 fish on two rings and a centre seat.
+class PlayAreaToy : public PlayScene {
  public:
+  PlayAreaToy();
   const char* className() const override { return "PlayAreaToy"; }
-  bool setup() override;
 };
 
-class PlayAreaToy_2 : public SceneLayer {
+// Theme 2: the two-tier dish (for now the common frame only: no dish, seats or fish).
+class PlayAreaToy_2 : public PlayScene {
  public:
+  PlayAreaToy_2();
   const char* className() const override { return "PlayAreaToy_2"; }
-  bool setup() override;
 };
 
-class PlayAreaToy_3 : public SceneLayer {
+// Theme 3: three small turntables (for now the common frame only: no dish, seats or fish).
+class PlayAreaToy_3 : public PlayScene {
  public:
+  PlayAreaToy_3();
   const char* className() const override { return "PlayAreaToy_3"; }
-  bool setup() override;
 };

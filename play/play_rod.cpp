@@ -1,0 +1,130 @@
+// The rod under the finger, the invisible hook probe, the catch and the drop into the net.
+#include "app/shared_state.hpp"
+#include "engine/engine.hpp"
+#include "play/play_scene.hpp"
+#include "play/play_text.hpp"
+
+namespace {
+
+constexpr int kOpenMouth = 254;
+
+engine::Audio& Audio() { return engine::Engine::current().audio(); }
+
+}  // namespace
+
+const GripRow& PlayScene::gripRow(int grip) const {
+  const GripRow* fallback = &theme_.grips.front();
+  for (const GripRow& g : theme_.grips) {
+    if (g.grip == grip) return g;
+    if (g.grip == theme_.defaultGrip) fallback = &g;
+  }
+  return *fallback;
+}
+
+engine::Vec2 PlayScene::probeOffset() const { return gripRow(GripIndex).probe[hand()]; }
+
+void PlayScene::onTouchBegan(const engine::TouchSet& touches) {
+  const engine::Vec2 world = touches.front().location;
+  const engine::Vec2 inRod = Rod->toNodeSpace(world);
+  PanelTouchPoint = PopupPanel->toNodeSpace(world);
+  bool gripped = false;
+  for (const GripRow& g : theme_.grips) {
+    if (RodGrip[g.grip]->boundingBox().contains(inRod)) {
+      Rod->setAnchor(g.anchor[hand()]);
+      GripIndex = g.grip;
+      gripped = true;
+      break;
+    }
+  }
+  if (!gripped && !theme_.rod.missKeepsGrip) Rod->setAnchor(gripRow(theme_.defaultGrip).anchor[hand()]);
+  TouchPoint = toNodeSpace(world);
+  if (PopupPanel->visible()) {
+    popupButtons();
+  } else {
+    TouchOnSprite();
+  }
+}
+
+void PlayScene::onTouchMoved(const engine::TouchSet& touches) {
+  const engine::Vec2 p = touchInLayer(touches);
+  if (PopupPanel->visible()) return;
+  Rod->setPosition({p.x + theme_.rod.dragShift * ScaleX, p.y});
+  HookProbe->setPosition(Rod->position() + probeOffset() * MinScale);
+  const engine::Rect probe = HookProbe->boundingBox();
+  for (const SeatRow& s : theme_.seats) {
+    const int n = s.seat;
+    if (!probe.intersects(CatchZone[n]->boundingBox())) continue;
+    if (!FishSprite[n]->visible() || FishSprite[n]->opacity() != kOpenMouth || HeldFish != 0) continue;
+    if (n <= theme_.hiddenFlags && Hidden[n] != 0) continue;
+    MoveFishTexture(FishPicture(s.cycleDesign, FishLook::Net).c_str(),
+                    FishPicture(s.cycleDesign, FishLook::NetEye).c_str(), FishSprite[n], FishEye[n]);
+    return;
+  }
+  if (HeldFish == 1 && probe.intersects(NetDropZone->boundingBox())) Change_IsMoveValue();
+}
+
+void PlayScene::onTouchEnded(const engine::TouchSet&) {
+  if (theme_.rod.releaseDelivery < 0) return;
+  runAction(engine::act::sequence(engine::act::wait(theme_.rod.releaseDelivery), engine::act::call([this] {
+                                    if (HeldFish == 1) Change_IsMoveValue();
+                                  })));
+}
+
+void PlayScene::MoveFishTexture(const char* netPicture, const char* netEyePicture, engine::Sprite* fish,
+                                engine::Sprite* eye) {
+  using namespace engine::act;
+  Audio().playEffect("CatchFish.mp3", 1.0f, 0.0f, 1.0f);
+  ++CaughtCount;
+  CountLabel->setText(CountText(CaughtCount));
+  eye->stopAllActions();
+  eye->setVisible(false);
+  fish->setVisible(false);
+  Line->runAction(sequence(scaleTo(0.25, 1, 0.8f), scaleTo(0.25, 1)));
+  HeldFish = 1;
+  HookFish->runAction(jumpTo(0.5, {7, 33}, 40, 1));
+  // The hop reads its start when it first runs, on the next frame: from here.
+  HookFish->setPosition({7, 0});
+  HookFish->setPicture(netPicture);
+  HookFishEye->setPicture(netEyePicture);
+  HookFish->setVisible(true);
+  sendNetIn();
+}
+
+void PlayScene::Change_IsMoveValue() {
+  Audio().playEffect("Topli.mp3", 1.0f, 0.0f, 1.0f);
+  HeldFish = 0;
+  if (CaughtCount >= 1 && CaughtCount <= kNetFish) {
+    NetFish[CaughtCount]->setVisible(true);
+    NetFish[CaughtCount]->setPicture(HookFish->picture());
+    NetFishEye[CaughtCount]->setPicture(HookFishEye->picture());
+  }
+  HookFish->setVisible(false);
+  sendNetAway();
+  if (CaughtCount == theme_.total) {
+    unschedule("TimerCall");
+    scheduleOnce("LevelCmpltPopup", 0, [this](float dt) { LevelCmpltPopup(dt); });
+  }
+}
+
+// A net still on its way in or out is stopped first, so that the two slides never fight
+// over its position (a quick catch after a drop would otherwise leave it parked off-screen).
+void PlayScene::sendNetIn() {
+  using namespace engine::act;
+  const int h = hand();
+  for (engine::Sprite* net : {NetBack, NetFront}) {
+    net->stopAllActions();
+    if (h == 1) net->setScale(-MinScale, MinScale);
+    net->setPosition(GetPositionMin(kNetParked[h]));
+    net->setRotation(0);
+    net->runAction(sequence(moveTo(0.5, GetPositionMin(kNetIn[h])), rotateTo(0.15, h == 0 ? -25.0f : 25.0f)));
+  }
+}
+
+void PlayScene::sendNetAway() {
+  using namespace engine::act;
+  const int h = hand();
+  for (engine::Sprite* net : {NetBack, NetFront}) {
+    net->stopAllActions();
+    net->runAction(sequence(rotateTo(0.15, 15), moveTo(0.5, GetPositionMin(kNetParked[h]))));
+  }
+}

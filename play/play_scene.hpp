@@ -1,0 +1,152 @@
+// The play scene the three toys share: the dish with its fish, the rod, the net, the level
+// clock, the fold-out menu and the end-of-level popups, all configured by one Theme.
+//
+//   class PlayAreaToy : public PlayScene {
+//    public:
+//     PlayAreaToy() : PlayScene(Theme1()) {}
+//   };
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "app/scene_layer.hpp"
+#include "engine/label.hpp"
+#include "engine/sprite.hpp"
+#include "play/theme.hpp"
+
+// The net's design points (stretch placement) per hand: waiting off-screen, and brought in.
+inline constexpr engine::Vec2 kNetParked[2] = {{1350, 835}, {-450, 835}};
+inline constexpr engine::Vec2 kNetIn[2] = {{800, 835}, {-150, 835}};
+
+class PlayScene : public SceneLayer {
+ public:
+  explicit PlayScene(const Theme& theme);
+  // Builds the whole toy and starts its mouths, its dish and its clock; false only when
+  // the engine layer base fails.
+  bool setup() override;
+  // CaughtCount, HeldFish, GripIndex, MenuOpen, LevelEnded and the theme number.
+  void dumpState(nlohmann::json& out) const override;
+  const Theme& theme() const { return theme_; }
+
+  // One mouth step of fish n: opens a shut mouth or shuts an open one, and schedules the
+  // next step on the fish's eye.
+  void Fish_Call(int n);
+  // Starts every seat's and catch zone's endless loop; once per scene.
+  void RoundAnimation();
+  // Gives a seat its z-order (arrival rule of the engine: a new value draws on top).
+  void SetLocalZorderCall(engine::Node* seat, int z);
+  // Theme 2's hidden flags: a hidden fish cannot be hooked. Numbers outside 1..n are ignored.
+  void FishHide(int n);
+  void FishShow(int n);
+  // The catch: hangs the fish on the hook (net pictures given by name) and brings the net.
+  void MoveFishTexture(const char* netPicture, const char* netEyePicture, engine::Sprite* fish, engine::Sprite* eye);
+  // The drop into the net; the last one completes the level.
+  void Change_IsMoveValue();
+  // The level clock, once a second.
+  void TimerCall(float dt);
+  // The end-of-level popups; a level ends once, so only the first one to open shows.
+  void GameOverPopup(float dt);
+  void LevelCmpltPopup(float dt);
+  // Folds the menu out or in; touches are off while it moves.
+  void MenuAnimation();
+  void TouchEnable(bool enable);
+  // The menu buttons and the choice button, at the touch that has just begun.
+  void TouchOnSprite();
+  // Shows the stored music switch on the music button.
+  void SoundCheck();
+
+  int CaughtCount = 0;
+  int GripIndex = 2;
+  int HeldFish = 0;
+  int MenuOpen = 0;
+  int LevelEnded = 0;                      // 1 once a popup has opened
+  std::array<int, kFishSlots> Hidden{};    // theme 2's hidden flags, by fish number
+  engine::Vec2 TouchPoint;                 // last touch, layer space
+  engine::Vec2 PanelTouchPoint;            // last touch, PopupPanel space
+  engine::Vec2 MenuOrigin;                 // design points
+  engine::Vec2 MenuStep;
+  std::vector<Ring> Rings;                 // ring points in scene coordinates
+  engine::Vec2 CentrePoint;
+
+  engine::Sprite* Background = nullptr;
+  engine::Sprite* BackgroundLower = nullptr;
+  engine::Sprite* ChoiceButton = nullptr;
+  engine::Sprite* NetBack = nullptr;
+  engine::Sprite* NetFront = nullptr;
+  engine::Sprite* NetDropZone = nullptr;
+  std::array<engine::Sprite*, kNetFish + 1> NetFish{};
+  std::array<engine::Sprite*, kNetFish + 1> NetFishEye{};
+  engine::Sprite* ThemeTitle = nullptr;
+  engine::Sprite* CountBadge = nullptr;
+  engine::Label* CountLabel = nullptr;
+  engine::Sprite* ClockBadge = nullptr;
+  engine::Label* ClockLabel = nullptr;
+  std::vector<engine::Sprite*> Dish;
+  std::array<engine::Sprite*, kFishSlots> FishSeat{};
+  std::array<engine::Sprite*, kFishSlots> FishSprite{};
+  std::array<engine::Sprite*, kFishSlots> FishEye{};
+  std::array<engine::Sprite*, kFishSlots> CatchZone{};
+  engine::Sprite* Rod = nullptr;
+  engine::Sprite* Line = nullptr;
+  std::array<engine::Sprite*, 5> RodGrip{};
+  engine::Sprite* Hook = nullptr;
+  engine::Sprite* HookFish = nullptr;
+  engine::Sprite* HookFishEye = nullptr;
+  engine::Sprite* HookProbe = nullptr;
+  engine::Sprite* PopupDimmer = nullptr;
+  engine::Sprite* PopupPanel = nullptr;
+  std::array<engine::Sprite*, 4> PopupStar{};
+  engine::Sprite* HomeButton = nullptr;
+  engine::Sprite* ReplayButton = nullptr;
+  engine::Sprite* NextDishButton = nullptr;
+  engine::Label* PopupTimeLabel = nullptr;
+  engine::Label* PopupTotalLabel = nullptr;
+  engine::Label* PopupCaughtLabel = nullptr;
+  engine::Sprite* ShareButton = nullptr;
+  engine::Sprite* LikeButton = nullptr;
+  engine::Sprite* MusicButton = nullptr;
+  engine::Sprite* SettingsButton = nullptr;
+
+ protected:
+  void onTouchBegan(const engine::TouchSet& touches) override;
+  void onTouchMoved(const engine::TouchSet& touches) override;
+  void onTouchEnded(const engine::TouchSet& touches) override;
+  void onBackKey() override;
+
+ private:
+  // Set-up, in its steps (play_layout.cpp).
+  void checkLevelLength();
+  void addFrame();
+  void addNet();
+  void addBadges();
+  void addDish();
+  void addSeats();
+  void storeRings();
+  void addFish();
+  void startEyes();
+  void addRod();
+  void applyHand();
+  void addCatchZones();
+  void startClock();
+  void addPopup();
+  void addMenu();
+
+  const SeatRow& seatRow(int n) const;
+  const FishRow& fishRow(int n) const;
+  const SeatLook& look(int n) const;
+  bool hasFish(int n) const;
+  // 0 for hand 1 (Hand_Index 1), 1 for hand 2.
+  int hand() const;
+  const GripRow& gripRow(int grip) const;
+  engine::Vec2 probeOffset() const;
+  void sendNetIn();
+  void sendNetAway();
+  void popupButtons();
+  void openPopup(const char* picture);
+  void pressPulse(engine::Node* button);
+  engine::Vec2 menuPoint(int steps) const;
+  void switchMusic();
+
+  const Theme& theme_;
+};
