@@ -21,13 +21,14 @@ class ScreenPlayer {
 
 // The play scenes (all three themes).
 std::unique_ptr<ScreenPlayer> MakePlayScenePlayer();
-// The loading screen, the main menu and the choice screen.
+// The loading screen, the main menu and the choice screen; in the play scenes it only
+// presses the end-of-level popup's home button.
 std::unique_ptr<ScreenPlayer> MakeFrontEndPlayer();
 
 class Autoplayer {
  public:
   Autoplayer();
-  // Hands the frame to the player of the running screen.
+  // Hands the frame to every player that knows the running screen (play player first).
   void beforeStep(engine::Engine& engine);
 
  private:

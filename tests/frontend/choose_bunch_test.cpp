@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChooseBunchChoice,
 TEST_F(ChooseBunchTest, ATouchOutsideBothHandsChangesNothing) {
   openOn(2);
   openHandPopup();
+  engine->audio().clearLog();  // the card touched on the way clicked; the popups never do
   Hand_Index = 7;
   const engine::Rect popup = node("HandPopup")->worldBoundingBox();
   const engine::Vec2 spots[] = {
