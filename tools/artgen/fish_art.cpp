@@ -42,7 +42,8 @@ const FishDesign kDesigns[8] = {
 };
 
 // Where the upright fish's two eyes are painted, and how large the pieces are.
-constexpr double kEyeY = 85, kEyeDx = 16, kLidHalf = 6, kEyeR = 11.5;
+// The eyes sit low and apart enough that the open mouth's lower lip stays clear of them.
+constexpr double kEyeY = 83, kEyeDx = 17.5, kLidHalf = 6, kEyeR = 11.5;
 constexpr double kMouthX = 56, kMouthY = 113;
 
 // The front lip every cup presents to its fish, in fish pixels: an ellipse arc through
@@ -209,7 +210,7 @@ void openEye(cairo_t* cr, double x, double y, double r, double lookX = 0) {
   cairo_new_path(cr);
 }
 
-Rgba lipColour(const FishDesign& d) { return mix(d.body, hex(0xff4f7b), 0.55); }
+Rgba lipColour(const FishDesign& d) { return mix(d.body, hex(0xff4f7b), 0.72); }
 
 void paintUprightFish(cairo_t* cr, const FishDesign& d, unsigned seed, bool open) {
   // Fins first, so the body overlaps their roots.
@@ -246,22 +247,23 @@ void paintUprightFish(cairo_t* cr, const FishDesign& d, unsigned seed, bool open
 
   Rgba lip = lipColour(d);
   if (open) {
-    // Wide-open gape: thick lip ring round a dark throat with a tongue.
-    ellipse(cr, kMouthX, kMouthY, 19, 15.5);
-    fillVertical(cr, kMouthY - 15, darker(lip, 0.1), kMouthY + 15, lighter(lip, 0.25));
-    outline(cr, 2.8);
-    ellipse(cr, kMouthX, kMouthY, 14, 11);
+    // Wide-open gape: a round lip ring (about 38 x 31 overall) round a dark throat whose
+    // opening is about 28 x 23, spanning y 101..125.
+    ellipse(cr, kMouthX, kMouthY, 17.5, 14.5);
+    fillVertical(cr, kMouthY - 14, darker(lip, 0.1), kMouthY + 14, lighter(lip, 0.25));
+    outline(cr, 2.5);
+    ellipse(cr, kMouthX, kMouthY, 13.5, 11.5);
     fillVertical(cr, kMouthY - 11, hex(0x7a1f3d), kMouthY + 11, hex(0x3a0f24));
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    ellipse(cr, kMouthX, kMouthY - 10, 10, 6);
+    ellipse(cr, kMouthX, kMouthY - 10, 9.5, 6);
     fill(cr, hex(0xff7a9c));
     cairo_restore(cr);
     cairo_new_path(cr);
-    ellipse(cr, kMouthX, kMouthY, 14, 11);
-    outline(cr, 2.2);
-    gloss(cr, kMouthX - 6, kMouthY + 11.5, 6, 2.5, 0.7);
+    ellipse(cr, kMouthX, kMouthY, 13.5, 11.5);
+    outline(cr, 1.8, darker(lip, 0.55));
+    gloss(cr, kMouthX - 6, kMouthY + 11.8, 5, 1.8, 0.75);
   } else {
     // Shut: small pursed lips, a kiss-shape that reads as closed at any size.
     ellipse(cr, kMouthX, kMouthY + 1, 11, 6.5);
