@@ -62,6 +62,19 @@ void PlayScene::dumpState(nlohmann::json& out) const {
   out["GripIndex"] = GripIndex;
   out["MenuOpen"] = MenuOpen;
   out["LevelEnded"] = LevelEnded;
+  auto pair = [](engine::Vec2 v) { return nlohmann::json::array({v.x, v.y}); };
+  out["TouchPoint"] = pair(TouchPoint);
+  out["PanelTouchPoint"] = pair(PanelTouchPoint);
+  out["MenuOrigin"] = pair(MenuOrigin);
+  out["MenuStep"] = pair(MenuStep);
+  nlohmann::json rings = nlohmann::json::array();
+  for (const Ring& r : Rings) {
+    nlohmann::json points = nlohmann::json::array();
+    for (const engine::Vec2& p : r.points) points.push_back(pair(p));
+    rings.push_back(std::move(points));
+  }
+  out["Rings"] = std::move(rings);
+  if (theme_.centre) out["CentrePoint"] = pair(CentrePoint);
   if (theme_.hiddenFlags > 0) {
     nlohmann::json flags = nlohmann::json::array();
     for (int n = 1; n <= theme_.hiddenFlags; ++n) flags.push_back(Hidden[n]);

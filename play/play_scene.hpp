@@ -25,7 +25,8 @@ class PlayScene : public SceneLayer {
   // Builds the whole toy and starts its mouths, its dish and its clock; false only when
   // the engine layer base fails.
   bool setup() override;
-  // CaughtCount, HeldFish, GripIndex, MenuOpen, LevelEnded and the theme number.
+  // CaughtCount, HeldFish, GripIndex, MenuOpen, LevelEnded, the touch points, the menu
+  // origin and step, the ring points and the theme number.
   void dumpState(nlohmann::json& out) const override;
   const Theme& theme() const { return theme_; }
 

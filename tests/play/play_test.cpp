@@ -1,0 +1,91 @@
+#include "tests/play/play_test.hpp"
+
+#include <algorithm>
+
+#include "app/shared_state.hpp"
+#include "host/request_log.hpp"
+
+std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
+
+namespace {
+
+engine::Vec2 Centre(const engine::Rect& b) { return {b.x + b.width / 2, b.y + b.height / 2}; }
+
+}  // namespace
+
+void PlayTest::SetUp() {
+  SceneTest::SetUp();
+  host::clearRequestLog();
+}
+
+void PlayTest::open(int hand, int timer) {
+  Hand_Index = hand;
+  Timer_Index = timer;
+  Last_Timer_Index = timer;
+  go("PlayAreaToy");
+  engine->audio().clearLog();
+  host::clearRequestLog();
+}
+
+PlayScene& PlayTest::scene() const { return *dynamic_cast<PlayScene*>(layer()); }
+
+void PlayTest::grab(int grip) { tap(centreOf(Indexed("RodGrip", grip))); }
+
+engine::Vec2 PlayTest::fingerFor(engine::Vec2 target) const {
+  const PlayScene& s = scene();
+  const Theme& t = s.theme();
+  const GripRow* row = nullptr;
+  for (const GripRow& g : t.grips) {
+    if (g.grip == s.GripIndex || (!row && g.grip == t.defaultGrip)) row = &g;
+    if (g.grip == s.GripIndex) break;
+  }
+  const engine::Vec2 offset = row->probe[Hand_Index == 1 ? 0 : 1] * s.MinScale;
+  // The box keeps its place relative to the probe's position while the rotation stands.
+  const engine::Vec2 boxFromProbe = Centre(s.HookProbe->worldBoundingBox()) - s.HookProbe->position();
+  return target - boxFromProbe - offset;
+}
+
+void PlayTest::probeTo(engine::Vec2 target) {
+  touchMove(fingerFor(target));
+  stepFrames(1);
+}
+
+int PlayTest::catchNextFish() {
+  for (int frame = 0; frame < 600; ++frame) {
+    const PlayScene& s = scene();
+    for (int n = 1; n <= 19; ++n) {
+      if (!s.FishSprite[n]->visible() || s.FishSprite[n]->opacity() != 254) continue;
+      probeOnto(Indexed("CatchZone", n));
+      return scene().HeldFish == 1 ? n : 0;
+    }
+    stepFrames(1);
+  }
+  return 0;
+}
+
+void PlayTest::catchAndDrop(int n) {
+  while (scene().CaughtCount < n) {
+    ASSERT_NE(catchNextFish(), 0) << "no fish came on the hook";
+    dropInNet();
+    ASSERT_EQ(scene().HeldFish, 0) << "the drop missed the net";
+  }
+}
+
+bool PlayTest::overlaps(const std::string& a, const std::string& b) const {
+  return node(a)->worldBoundingBox().intersects(node(b)->worldBoundingBox());
+}
+
+int PlayTest::effects(const std::string& file) const {
+  const auto& log = engine->audio().log();
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const engine::AudioCall& c) {
+    return c.what == "play_effect" && c.file == file;
+  }));
+}
+
+std::vector<std::string> PlayTest::requests() const {
+  std::vector<std::string> names;
+  for (const host::Request& r : host::requestLog()) names.push_back(r.name);
+  return names;
+}
+
+bool PlayTest::touchEnabled() const { return scene().touchListener()->enabled; }
