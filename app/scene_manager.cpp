@@ -7,18 +7,6 @@
 #include "frontend/main_menu.hpp"
 #include "play/play_area_toy.hpp"
 
-namespace {
-
-template <class T>
-void SwitchTo() {
-  engine::Engine& e = engine::Engine::current();
-  e.textures().purge();
-  // A null scene (the layer could not be built) leaves the running scene as it is.
-  e.runScene(CreateScene<T>());
-}
-
-}  // namespace
-
 void SceneManager::OnMainMenu() { SwitchTo<MainMenu>(); }
 void SceneManager::OnChooseBunch() { SwitchTo<ChooseBunch>(); }
 void SceneManager::OnPlayAreaToy() { SwitchTo<PlayAreaToy>(); }

@@ -1,6 +1,9 @@
 // The one place through which the game moves from screen to screen.
 #pragma once
 
+#include "app/scene_layer.hpp"
+#include "engine/engine.hpp"
+
 class SceneManager {
  public:
   // Each purges the texture cache, builds the target layer anew and replaces the running
@@ -12,4 +15,14 @@ class SceneManager {
   static void OnPlayAreaToy_3();
   // By class name ("MainMenu", "PlayAreaToy_2", "LoadingScreen", ...); false for an unknown name.
   static bool OnScene(const char* name);
+
+  // The switch every operation above runs, for a layer class T. The purge comes first even
+  // when T's layer then fails to build: the running scene keeps the textures its sprites
+  // hold, and the next screen loads its own anyway.
+  template <class T>
+  static void SwitchTo() {
+    engine::Engine& e = engine::Engine::current();
+    e.textures().purge();
+    e.runScene(CreateScene<T>());  // null leaves the running scene as it is
+  }
 };

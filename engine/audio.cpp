@@ -18,6 +18,7 @@ void Audio::playMusic(const std::string& file, bool loop) {
   record({0, "play_music", file});
   music_ = file;
   playing_ = true;
+  looping_ = loop;
   if (mixer_) mixer_->playMusic(assetDir_ + "/" + file, loop);
 }
 
@@ -60,6 +61,7 @@ void Audio::stopAllEffects() {
 void Audio::dump(nlohmann::json& out) const {
   out["music"] = music_.empty() ? nlohmann::json(nullptr) : nlohmann::json(music_);
   out["music_playing"] = playing_;
+  out["music_looping"] = looping_;
   out["music_volume"] = volume_;
   nlohmann::json log = nlohmann::json::array();
   for (const AudioCall& c : log_) {

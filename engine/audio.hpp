@@ -31,6 +31,8 @@ class Audio {
   void setMusicVolume(float volume);
   // Started and not paused.
   bool isMusicPlaying() const;
+  // Whether the last music started was asked to loop.
+  bool isMusicLooping() const { return looping_; }
   const std::string& music() const { return music_; }
   float musicVolume() const { return volume_; }
 
@@ -50,6 +52,7 @@ class Audio {
   std::function<double()> clock_;
   std::string music_;
   bool playing_ = false;
+  bool looping_ = false;
   float volume_ = 1.0f;
   std::vector<AudioCall> log_;
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/scene_layer.hpp"
 #include "app/scene_manager.hpp"
+#include "host/request_log.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {
@@ -54,10 +58,97 @@ TEST_F(Switching, ALayerThatCannotBeBuiltKeepsTheRunningScene) {
   go("MainMenu");
   engine::Node* menu = layer();
   EXPECT_EQ(CreateLayer<Broken>(), nullptr);
-  engine->runScene(CreateScene<Broken>());
+  EXPECT_EQ(CreateScene<Broken>(), nullptr);
+
+  SceneManager::SwitchTo<Broken>();
   stepFrames(1);
   EXPECT_EQ(layer(), menu);
+  // The menu still draws what it holds, runs on, and the next switch goes through.
+  EXPECT_GT(sprite("Background")->contentSize().width, 0);
+  stepSeconds(1.0);
+  EXPECT_EQ(layer(), menu);
+  SceneManager::OnChooseBunch();
+  stepFrames(1);
+  EXPECT_EQ(layerClass(), "ChooseBunch");
 }
+
+// The same from inside a frame, as a touch handler or a scheduled call would do it.
+TEST_F(Switching, ALayerThatCannotBeBuiltKeepsTheRunningSceneMidFrame) {
+  go("ChooseBunch");
+  engine::Node* choice = layer();
+  choice->runAction(engine::act::call([] { SceneManager::SwitchTo<Broken>(); }));
+  stepFrames(2);
+  EXPECT_EQ(layer(), choice);
+}
+
+// What the back key does on each screen: only the choice screen and the play scenes listen.
+struct BackKeyRow {
+  const char* screen;
+  const char* after;        // the screen running once the key has been handled
+  bool asksForInterstitial;
+};
+
+class BackKey : public SceneTest, public ::testing::WithParamInterface<BackKeyRow> {};
+
+TEST_P(BackKey, LeadsWhereTheScreenSends) {
+  go(GetParam().screen);
+  engine::Node* before = layer();
+  host::clearRequestLog();
+  backKey();
+  stepFrames(1);
+  EXPECT_EQ(layerClass(), GetParam().after);
+  if (std::string(GetParam().after) == GetParam().screen) EXPECT_EQ(layer(), before);
+  const auto& log = host::requestLog();
+  const bool asked = std::any_of(log.begin(), log.end(), [](const host::Request& r) { return r.name == "IntertialCall"; });
+  EXPECT_EQ(asked, GetParam().asksForInterstitial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BackKey,
+                         ::testing::Values(BackKeyRow{"LoadingScreen", "LoadingScreen", false},
+                                           BackKeyRow{"MainMenu", "MainMenu", false},
+                                           BackKeyRow{"ChooseBunch", "MainMenu", false},
+                                           BackKeyRow{"PlayAreaToy", "ChooseBunch", true},
+                                           BackKeyRow{"PlayAreaToy_2", "ChooseBunch", true},
+                                           BackKeyRow{"PlayAreaToy_3", "ChooseBunch", true}),
+                         [](const auto& info) { return std::string(info.param.screen); });
+
+// Each screen class places points by its own rule. On 1080 x 810 (wide, and no tablet) the
+// four rules all differ: ScaleX 1.6875, ScaleY = MinScale 810 / 1136.
+constexpr float kWideX = 1080.f / 640;
+constexpr float kWideMin = 810.f / 1136;
+
+struct ClassPlacementRow {
+  const char* screen;
+  engine::Vec2 comman;  // GetPositionMinComman({320, 330})
+};
+
+class ClassPlacement : public SceneTest, public ::testing::WithParamInterface<ClassPlacementRow> {};
+
+TEST_P(ClassPlacement, FollowsTheClassRule) {
+  makeEngine(1080, 810);
+  go(GetParam().screen);
+  const auto* l = dynamic_cast<const SceneLayer*>(layer());
+  ASSERT_NE(l, nullptr);
+  EXPECT_FLOAT_EQ(l->ScaleX, kWideX);
+  EXPECT_FLOAT_EQ(l->ScaleY, kWideMin);
+  EXPECT_FLOAT_EQ(l->MinScale, kWideMin);
+  const engine::Vec2 stretch = l->GetPositionMin({320, 330});
+  EXPECT_NEAR(stretch.x, 540, 1e-3);
+  EXPECT_NEAR(stretch.y, 330 * kWideMin, 1e-3);
+  const engine::Vec2 got = l->GetPositionMinComman({320, 330});
+  EXPECT_NEAR(got.x, GetParam().comman.x, 1e-3);
+  EXPECT_NEAR(got.y, GetParam().comman.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ClassPlacement,
+    ::testing::Values(
+        ClassPlacementRow{"LoadingScreen", {540, 330 * kWideMin}},
+        ClassPlacementRow{"MainMenu", {320 * kWideMin + (kWideX - kWideMin) * 316, 330 * kWideMin}},
+        ClassPlacementRow{"PlayAreaToy", {320 * kWideMin + (kWideX - kWideMin) * 568, 330 * kWideMin + 100}},
+        ClassPlacementRow{"PlayAreaToy_2", {320 * kWideMin + (kWideX - kWideMin) * 568, 330 * kWideMin + 100}},
+        ClassPlacementRow{"PlayAreaToy_3", {320 * kWideMin + (kWideX - kWideMin) * 568, 330 * kWideMin + 50}}),
+    [](const auto& info) { return std::string(info.param.screen); });
 
 TEST_F(Switching, UnknownNamesAreRefused) { EXPECT_FALSE(SceneManager::OnScene("Nowhere")); }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/shared_state.hpp"
+#include "engine/scene.hpp"
 #include "engine/store.hpp"
+#include "frontend/title_group.hpp"
 #include "host/request_log.hpp"
 #include "tests/support/scene_fixture.hpp"
 
@@ -53,6 +56,7 @@ TEST_F(LoadingScreenTest, AFreshStartShowsItWithTheMusicOnAndTheSharedStateAtIts
   const engine::Audio& audio = engine->audio();
   EXPECT_EQ(audio.music(), "bgsound.mp3");
   EXPECT_TRUE(audio.isMusicPlaying());
+  EXPECT_TRUE(audio.isMusicLooping());
   EXPECT_FLOAT_EQ(audio.musicVolume(), 0.1f);
   const auto& log = audio.log();
   const auto play = std::find_if(log.begin(), log.end(), [](const engine::AudioCall& c) { return c.what == "play_music"; });
@@ -78,6 +82,55 @@ TEST_F(LoadingScreenTest, HasItsNamedNodes) {
   EXPECT_EQ(sprite("TitleContainer")->opacity(), 0);
   EXPECT_EQ(sprite("TitleFishing")->opacity(), 255);
   EXPECT_EQ(sprite("TitleLine")->parent(), sprite("TitleContainer"));
+}
+
+// The title's line over two whole 4.4 s cycles, on a scene of its own (the splash itself
+// lasts only 3.5 s; the main menu runs the same swing for as long as it is shown).
+struct SwingRow {
+  int frame;
+  float rotation;  // degrees, clockwise
+  float scaleX, scaleY;
+};
+
+constexpr float kWord = 0.853f;
+constexpr float kSquash = 0.8f;
+
+const SwingRow kSwing[] = {
+    {0, 0, kWord, kWord},                        // hangs straight down at first
+    {60, -22.5f, kWord, kWord},                  // the first swing covers 45 degrees in 2 s
+    {120, -45, kWord, kWord},                    // 2.0 s: at the left end
+    {123, -45, kWord, (kWord + kSquash) / 2},    // the tug, half way down
+    {126, -45, kWord, kSquash},                  // 2.1 s
+    {132, -45, kWord, kWord},                    // 2.2 s: back to its shape
+    {192, 0, kWord, kWord},                      // 3.2 s: through the middle, 90 degrees in 2 s
+    {252, 45, kWord, kWord},                     // 4.2 s: at the right end
+    {258, 45, kWord, kSquash},                   // 4.3 s
+    {264, 45, kWord, kWord},                     // 4.4 s: one cycle
+    {324, 0, kWord, kWord},                      // back through the middle, not round the top
+    {384, -45, kWord, kWord},                    // 6.4 s
+    {390, -45, kWord, kSquash},
+    {516, 45, kWord, kWord},                     // 8.6 s
+    {522, 45, kWord, kSquash},
+    {528, 45, kWord, kWord},                     // 8.8 s: two cycles, nothing drifted
+    {588, 0, kWord, kWord},
+};
+
+TEST_F(LoadingScreenTest, TheLineSwingsOnItsFourPointFourSecondCycle) {
+  auto scene = std::make_unique<engine::Scene>();
+  const TitleGroup title = AddTitleGroup(*scene, {320, 568}, 1, 0);
+  engine->runScene(std::move(scene));
+  const engine::Sprite* line = title.TitleLine;
+  EXPECT_EQ(line->anchor(), (engine::Vec2{0.5f, 1.0f}));
+  EXPECT_EQ(line->position(), (engine::Vec2{314, 745}));
+  int frame = 0;
+  for (const SwingRow& row : kSwing) {
+    stepFrames(row.frame - frame);
+    frame = row.frame;
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    EXPECT_NEAR(line->rotation(), row.rotation, 1e-3);
+    EXPECT_NEAR(line->scaleX(), row.scaleX, 1e-5);
+    EXPECT_NEAR(line->scaleY(), row.scaleY, 1e-5);
+  }
 }
 
 // Input a child might give during the splash, sent frame by frame.

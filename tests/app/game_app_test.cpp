@@ -1,0 +1,82 @@
+#include "app/game_app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "tests/support/scene_fixture.hpp"
+
+namespace {
+
+class GameAppTest : public SceneTest {};
+
+TEST_F(GameAppTest, NativeStartWritesOneLineAndReplacesTheApplication) {
+  ::testing::internal::CaptureStderr();
+  fcNativeStart();
+  const std::string line = ::testing::internal::GetCapturedStderr();
+  GameApp* first = CurrentGameApp();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(line.rfind("main: ", 0), 0u) << line;
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+
+  // A second hook call (the host lost and rebuilt its surface) puts a new instance in the slot.
+  ::testing::internal::CaptureStderr();
+  fcNativeStart();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(CurrentGameApp(), nullptr);
+  EXPECT_NE(CurrentGameApp(), first);
+}
+
+TEST_F(GameAppTest, AsksForAnRgba8888SurfaceWithDepth24Stencil8AndNoMultisampling) {
+  fcNativeStart();
+  const engine::SurfaceAttributes a = CurrentGameApp()->surfaceAttributes();
+  EXPECT_EQ((std::array{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.multisampling}),
+            (std::array{8, 8, 8, 8, 24, 8, 0}));
+}
+
+TEST_F(GameAppTest, StartOpensTheViewWhenTheEngineHasNone) {
+  engine.reset();
+  engine::EngineConfig c;
+  c.width = 640;
+  c.height = 1136;
+  c.assetDir = FC_ASSET_DIR;
+  c.storePath = prefsDir + "/settings.json";
+  engine = std::make_unique<engine::Engine>(c);
+  ASSERT_FALSE(engine->hasView());
+
+  startApp();
+
+  EXPECT_TRUE(engine->hasView());
+  // Pictures decode only once there is a view: the splash's background has its real size.
+  EXPECT_EQ(sprite("Background")->contentSize().width, 640);
+  EXPECT_EQ(layerClass(), "LoadingScreen");
+}
+
+TEST_F(GameAppTest, BackgroundHoldsTheSceneAndForegroundCarriesOnWhereItStopped) {
+  startApp();
+  stepSeconds(1.0);
+  engine::Node* splash = layer();
+  const float swing = sprite("TitleLine")->rotation();
+  const size_t audioCalls = engine->audio().log().size();
+
+  CurrentGameApp()->enterBackground();
+  stepSeconds(10.0);  // far past the splash's 3.5 s, had the frame loop run
+  EXPECT_EQ(layer(), splash);
+  EXPECT_EQ(time(), 1.0);
+  EXPECT_EQ(sprite("TitleLine")->rotation(), swing);
+  // The music is left alone in the background.
+  EXPECT_TRUE(engine->audio().isMusicPlaying());
+  EXPECT_EQ(engine->audio().log().size(), audioCalls);
+
+  CurrentGameApp()->enterForeground();
+  stepFrames(1);  // the first frame back advances no time
+  EXPECT_EQ(time(), 1.0);
+  stepFrames(149);
+  EXPECT_EQ(layer(), splash) << "2.5 s of the splash were left when it went away";
+  stepFrames(1);
+  EXPECT_EQ(layerClass(), "MainMenu");
+}
+
+}  // namespace
