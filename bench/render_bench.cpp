@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/alloc_count.hpp"
 #include "bench/bench_support.hpp"
 #include "engine/action.hpp"
 #include "engine/scene.hpp"
@@ -44,7 +45,13 @@ FramePictures framePictures() {
   return p;
 }
 
+// Arguments: how many full-screen pictures (0..2), how many small sprites, and whether the
+// small sprites turn (a new angle every frame) or stand upright. The first row is the frame
+// to measure; the others show where its time goes.
 void BM_RenderFrame(benchmark::State& state) {
+  const int backdrops = static_cast<int>(state.range(0));
+  const int sprites = static_cast<int>(state.range(1));
+  const bool turning = state.range(2) != 0;
   const FramePictures pictures = framePictures();
   std::unique_ptr<engine::Engine> e = headlessEngine(state, kWidth, kHeight);
   if (!e) return;
@@ -57,17 +64,18 @@ void BM_RenderFrame(benchmark::State& state) {
 
   auto scene = std::make_unique<engine::Scene>();
   engine::Layer* layer = scene->addChild(std::make_unique<engine::Layer>());
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < backdrops; ++i) {
     engine::Sprite* back = layer->addChild(engine::makeSprite(pictures.fullScreen[i]), -2 + i);
     back->setPosition({kWidth / 2.0f, kHeight / 2.0f});
     back->setScale(scaleX, scaleY);
   }
-  for (int i = 0; i < kTurning; ++i) {
-    engine::Sprite* s =
-        layer->addChild(engine::makeSprite(pictures.small[i % pictures.small.size()]), i % 3 + 1);
+  for (int i = 0; i < sprites; ++i) {
+    const std::string& picture = pictures.small[i % pictures.small.size()];
+    engine::Sprite* s = layer->addChild(engine::makeSprite(picture), i % 3 + 1);
     s->setPosition(
         {90.0f + 150.0f * static_cast<float>(i % 7), 150.0f + 170.0f * static_cast<float>(i / 7)});
     s->setScale(minScale * 0.85f);
+    if (!turning) continue;
     s->setRotation(static_cast<float>(7 * i % 360));
     // One turn in 4 s: a new angle on every frame.
     s->runAction(engine::act::repeatForever(engine::act::rotateBy(4.0, 360)));
@@ -77,21 +85,26 @@ void BM_RenderFrame(benchmark::State& state) {
     e->step();
     e->render();
   }
-  // The frame must show the pictures: nearly every pixel lies under a backdrop.
+  // With the backdrops the frame must show them: nearly every pixel lies under one.
   const std::vector<std::uint8_t> pixels = e->video()->readPixels();
   long dark = 0;
-  for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
     dark += pixels[i] + pixels[i + 1] + pixels[i + 2] == 0;
-  if (dark > kWidth * kHeight / 10) {
+  }
+  if (backdrops > 0 && dark > kWidth * kHeight / 10) {
     fail(state, "the frame is mostly black: the pictures did not draw");
     return;
   }
 
+  const long before = allocationCount();
   for (auto _ : state) {
     e->step();
     e->render();
   }
-  state.counters["sprites"] = 2 + kTurning;
+  // operator new only: SDL's own buffers come from malloc and are not counted.
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["sprites"] = backdrops + sprites;
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kWidth) * kHeight * 4);
 }
 
@@ -109,7 +122,13 @@ void BM_FrameMemcpy(benchmark::State& state) {
 }  // namespace
 
 void registerRender(bool smoke) {
-  add("Render/1080x1920_2_backdrops_60_turning_sprites", BM_RenderFrame, smoke);
+  add("Render/1080x1920", BM_RenderFrame, smoke)
+      ->ArgNames({"backdrops", "sprites", "turning"})
+      ->Args({2, 60, 1})
+      ->Args({2, 0, 0})
+      ->Args({0, 60, 1})
+      ->Args({0, 60, 0})
+      ->Args({0, 0, 0});
   add("Render/1080x1920_memcpy_lower_bound", BM_FrameMemcpy, smoke);
 }
 

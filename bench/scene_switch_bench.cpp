@@ -164,7 +164,7 @@ void registerSceneSwitch(bool smoke) {
       ->Arg(0)
       ->ArgName("purge");
   add("SceneSwitch/decode_80_png_one_after_another", BM_DecodeOneAfterAnother, smoke);
-  add("SceneSwitch/decode_80_png_on_every_core", BM_DecodeOnEveryCore, smoke);
+  add("SceneSwitch/decode_80_png_on_every_core", BM_DecodeOnEveryCore, smoke)->UseRealTime();
 }
 
 }  // namespace bench
