@@ -247,6 +247,43 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuWide, ::testing::Values(WideRow{1024, 7
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// The title group of the loading screen, 360 design points higher inside a container that
+// the menu places proportionally (its own rule, with the side offset).
+class MainMenuTitle : public MainMenuTest, public ::testing::WithParamInterface<WideRow> {};
+
+TEST_P(MainMenuTitle, IsTheSplashTitle360PointsHigher) {
+  engine.reset();
+  makeEngine(GetParam().width, GetParam().height);
+  const char* parts[] = {"TitleStick", "TitleFishing", "TitleToy", "TitleGame", "TitleLine"};
+  go("LoadingScreen");
+  std::vector<engine::Vec2> splash;
+  for (const char* p : parts) splash.push_back(node(p)->position());
+  openMenu();
+  const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+  const float scaleX = w / 640, minScale = std::min(scaleX, h / 1136);
+  const engine::Node* container = node("TitleContainer");
+  EXPECT_EQ(sprite("TitleContainer")->picture(), "Lodding.png");
+  EXPECT_EQ(container->opacity(), 0);
+  EXPECT_NEAR(container->position().x, 320 * minScale + (scaleX - minScale) * 316, 0.01);
+  EXPECT_NEAR(container->position().y, 568 * minScale, 0.01);
+  EXPECT_FLOAT_EQ(container->scaleX(), minScale);
+  EXPECT_FLOAT_EQ(container->scaleY(), minScale);
+  for (size_t i = 0; i < std::size(parts); ++i) {
+    SCOPED_TRACE(parts[i]);
+    const engine::Node* part = node(parts[i]);
+    EXPECT_EQ(part->parent(), container);
+    EXPECT_EQ(part->opacity(), 255);
+    EXPECT_EQ(part->position(), (splash[i] + engine::Vec2{0, 360}));
+  }
+  EXPECT_EQ(node("TitleLine")->anchor(), (engine::Vec2{0.5f, 1.0f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuTitle,
+                         ::testing::Values(WideRow{640, 1136}, WideRow{1024, 768}, WideRow{720, 1600}),
+                         [](const ::testing::TestParamInfo<WideRow>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST_F(MainMenuTest, HasNoCatchZones) {
   openMenu();
   for (int i = 1; i <= 19; ++i) EXPECT_EQ(node(Indexed("CatchZone", i)), nullptr) << i;
