@@ -48,6 +48,4 @@ void GameApp::enterBackground() { engine::Engine::current().enterBackground(); }
 
 void GameApp::enterForeground() { engine::Engine::current().enterForeground(); }
 
-engine::SurfaceAttributes GameApp::surfaceAttributes() const {
-  return {8, 8, 8, 8, 24, 8, 0};
-}
+engine::SurfaceAttributes GameApp::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8, 0}; }

@@ -12,9 +12,7 @@ Placement Placement::forWindow(engine::Size win, PlacementRule rule) {
 
 engine::Vec2 Placement::GetPositionMin(engine::Vec2 p) const { return {p.x * ScaleX, p.y * ScaleY}; }
 
-bool Placement::isTabletWidth(float width) {
-  return width == 768 || width == 1024 || width == 1536 || width == 2048;
-}
+bool Placement::isTabletWidth(float width) { return width == 768 || width == 1024 || width == 1536 || width == 2048; }
 
 engine::Vec2 Placement::GetPositionMinComman(engine::Vec2 p) const {
   if (!rule.proportional) return GetPositionMin(p);

@@ -8,10 +8,10 @@ inline constexpr float kDesignHeight = 1136;
 
 // How a screen class places proportional points (GetPositionMinComman).
 struct PlacementRule {
-  bool proportional = true;   // false: the same per-axis stretch as GetPositionMin
-  float sideBase = 568;       // side offset = (ScaleX - MinScale) * sideBase when ScaleX > MinScale
-  bool tabletShift = true;    // tablets (width 768, 1024, 1536, 2048) move 75 px left, no lift
-  float phoneLift = 100;      // pixels added to y on a non-tablet
+  bool proportional = true;  // false: the same per-axis stretch as GetPositionMin
+  float sideBase = 568;      // side offset = (ScaleX - MinScale) * sideBase when ScaleX > MinScale
+  bool tabletShift = true;   // tablets (width 768, 1024, 1536, 2048) move 75 px left, no lift
+  float phoneLift = 100;     // pixels added to y on a non-tablet
 };
 
 // Rules of the screen classes.

@@ -1,10 +1,11 @@
+#include "app/scene_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "app/scene_layer.hpp"
-#include "app/scene_manager.hpp"
 #include "host/request_log.hpp"
 #include "tests/support/scene_fixture.hpp"
 
@@ -19,8 +20,8 @@ struct SwitchRow {
 
 TEST_F(Switching, EverySwitchPurgesAndBuildsAFreshLayer) {
   const SwitchRow rows[] = {
-      {SceneManager::OnMainMenu, "MainMenu"},         {SceneManager::OnChooseBunch, "ChooseBunch"},
-      {SceneManager::OnPlayAreaToy, "PlayAreaToy"},   {SceneManager::OnPlayAreaToy_2, "PlayAreaToy_2"},
+      {SceneManager::OnMainMenu, "MainMenu"},           {SceneManager::OnChooseBunch, "ChooseBunch"},
+      {SceneManager::OnPlayAreaToy, "PlayAreaToy"},     {SceneManager::OnPlayAreaToy_2, "PlayAreaToy_2"},
       {SceneManager::OnPlayAreaToy_3, "PlayAreaToy_3"},
   };
   for (const SwitchRow& r : rows) {
@@ -84,7 +85,7 @@ TEST_F(Switching, ALayerThatCannotBeBuiltKeepsTheRunningSceneMidFrame) {
 // What the back key does on each screen: only the choice screen and the play scenes listen.
 struct BackKeyRow {
   const char* screen;
-  const char* after;        // the screen running once the key has been handled
+  const char* after;  // the screen running once the key has been handled
   bool asksForInterstitial;
 };
 
@@ -99,7 +100,8 @@ TEST_P(BackKey, LeadsWhereTheScreenSends) {
   EXPECT_EQ(layerClass(), GetParam().after);
   if (std::string(GetParam().after) == GetParam().screen) EXPECT_EQ(layer(), before);
   const auto& log = host::requestLog();
-  const bool asked = std::any_of(log.begin(), log.end(), [](const host::Request& r) { return r.name == "IntertialCall"; });
+  const bool asked =
+      std::any_of(log.begin(), log.end(), [](const host::Request& r) { return r.name == "IntertialCall"; });
   EXPECT_EQ(asked, GetParam().asksForInterstitial);
 }
 

@@ -59,10 +59,12 @@ TEST_F(LoadingScreenTest, AFreshStartShowsItWithTheMusicOnAndTheSharedStateAtIts
   EXPECT_TRUE(audio.isMusicLooping());
   EXPECT_FLOAT_EQ(audio.musicVolume(), 0.1f);
   const auto& log = audio.log();
-  const auto play = std::find_if(log.begin(), log.end(), [](const engine::AudioCall& c) { return c.what == "play_music"; });
+  const auto play =
+      std::find_if(log.begin(), log.end(), [](const engine::AudioCall& c) { return c.what == "play_music"; });
   ASSERT_NE(play, log.end());
   EXPECT_EQ(play->file, "bgsound.mp3");
-  const auto volume = std::find_if(play, log.end(), [](const engine::AudioCall& c) { return c.what == "music_volume"; });
+  const auto volume =
+      std::find_if(play, log.end(), [](const engine::AudioCall& c) { return c.what == "music_volume"; });
   ASSERT_NE(volume, log.end()) << "the volume is set after the music starts";
   EXPECT_FLOAT_EQ(volume->value, 0.1f);
 }
@@ -74,8 +76,8 @@ TEST_F(LoadingScreenTest, AsksTheHostToHideTheBanner) {
 
 TEST_F(LoadingScreenTest, HasItsNamedNodes) {
   startApp();
-  for (const char* name : {"Background", "TitleContainer", "TitleStick", "TitleFishing", "TitleToy", "TitleGame",
-                           "TitleLine"}) {
+  for (const char* name :
+       {"Background", "TitleContainer", "TitleStick", "TitleFishing", "TitleToy", "TitleGame", "TitleLine"}) {
     EXPECT_NE(sprite(name), nullptr) << name;
   }
   // The container frames the title without being seen; its words are drawn fully opaque.
@@ -96,23 +98,23 @@ constexpr float kWord = 0.853f;
 constexpr float kSquash = 0.8f;
 
 const SwingRow kSwing[] = {
-    {0, 0, kWord, kWord},                        // hangs straight down at first
-    {60, -22.5f, kWord, kWord},                  // the first swing covers 45 degrees in 2 s
-    {120, -45, kWord, kWord},                    // 2.0 s: at the left end
-    {123, -45, kWord, (kWord + kSquash) / 2},    // the tug, half way down
-    {126, -45, kWord, kSquash},                  // 2.1 s
-    {132, -45, kWord, kWord},                    // 2.2 s: back to its shape
-    {192, 0, kWord, kWord},                      // 3.2 s: through the middle, 90 degrees in 2 s
-    {252, 45, kWord, kWord},                     // 4.2 s: at the right end
-    {258, 45, kWord, kSquash},                   // 4.3 s
-    {264, 45, kWord, kWord},                     // 4.4 s: one cycle
-    {324, 0, kWord, kWord},                      // back through the middle, not round the top
-    {384, -45, kWord, kWord},                    // 6.4 s
-    {390, -45, kWord, kSquash},
-    {516, 45, kWord, kWord},                     // 8.6 s
-    {522, 45, kWord, kSquash},
-    {528, 45, kWord, kWord},                     // 8.8 s: two cycles, nothing drifted
-    {588, 0, kWord, kWord},
+    {0, 0, kWord, kWord},                      // hangs straight down at first
+    {60, -22.5f, kWord, kWord},                // the first swing covers 45 degrees in 2 s
+    {120, -45, kWord, kWord},                  // 2.0 s: at the left end
+    {123, -45, kWord, (kWord + kSquash) / 2},  // the tug, half way down
+    {126, -45, kWord, kSquash},                // 2.1 s
+    {132, -45, kWord, kWord},                  // 2.2 s: back to its shape
+    {192, 0, kWord, kWord},                    // 3.2 s: through the middle, 90 degrees in 2 s
+    {252, 45, kWord, kWord},                   // 4.2 s: at the right end
+    {258, 45, kWord, kSquash},                 // 4.3 s
+    {264, 45, kWord, kWord},                   // 4.4 s: one cycle
+    {324, 0, kWord, kWord},                    // back through the middle, not round the top
+    {384, -45, kWord, kWord},                  // 6.4 s
+    {390, -45, kWord, kSquash},                // 6.5 s
+    {516, 45, kWord, kWord},                   // 8.6 s
+    {522, 45, kWord, kSquash},                 // 8.7 s
+    {528, 45, kWord, kWord},                   // 8.8 s: two cycles, nothing drifted
+    {588, 0, kWord, kWord},                    // 9.8 s
 };
 
 TEST_F(LoadingScreenTest, TheLineSwingsOnItsFourPointFourSecondCycle) {
@@ -172,9 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                    engine::TouchSet fingers;
                    for (long id = 0; id < 5; ++id)
                      fingers.push_back({id, {static_cast<float>(60 + 120 * id), static_cast<float>(100 + 5 * frame)}});
-                   if (frame == 1) e.post(engine::TouchBegan{fingers});
-                   else if (frame == kHandOverFrame - 1) e.post(engine::TouchEnded{fingers});
-                   else e.post(engine::TouchMoved{fingers});
+                   if (frame == 1)
+                     e.post(engine::TouchBegan{fingers});
+                   else if (frame == kHandOverFrame - 1)
+                     e.post(engine::TouchEnded{fingers});
+                   else
+                     e.post(engine::TouchMoved{fingers});
                  }},
         InputRow{"BackKey",
                  [](engine::Engine& e, int frame) {

@@ -36,9 +36,12 @@ std::string Dotted(std::string path) {
 std::string JniSymbol(const std::string& classPath, const std::string& method) {
   std::string out = "Java_";
   for (char c : classPath) {
-    if (c == '/') out += '_';
-    else if (c == '_') out += "_1";
-    else out += c;
+    if (c == '/')
+      out += '_';
+    else if (c == '_')
+      out += "_1";
+    else
+      out += c;
   }
   return out + "_" + method;
 }
