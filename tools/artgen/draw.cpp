@@ -319,20 +319,21 @@ void iconHouse(cairo_t* cr, IconSlot s) {
 }
 
 void iconReplay(cairo_t* cr, IconSlot s) {
+  // A thick ring running round from the upper left, down, across and up the right side, and
+  // an arrow head at its end pointing back over the gap at the top: "go round again".
   double u = s.size;
-  double r = 0.31 * u, t = 0.13 * u;
-  double a0 = deg(-20), a1 = deg(250);
+  double r = 0.29 * u, t = 0.14 * u;
+  double a0 = deg(150), a1 = deg(35) + 2 * kPi;
   cairo_new_sub_path(cr);
   cairo_arc(cr, s.cx, s.cy, r + t / 2, a0, a1);
   cairo_arc_negative(cr, s.cx, s.cy, r - t / 2, a1, a0);
   cairo_close_path(cr);
-  // Arrow head at the start of the band, pointing clockwise (down the band's start).
-  double ca = std::cos(a0), sa = std::sin(a0);
-  double tx = sa, ty = -ca;  // clockwise tangent
-  double w = 0.25 * u;
-  double head[] = {s.cx + (r + w) * ca,           s.cy + (r + w) * sa,
-                   s.cx + (r - w) * ca,           s.cy + (r - w) * sa,
-                   s.cx + r * ca + tx * 0.26 * u, s.cy + r * sa + ty * 0.26 * u};
+  double ca = std::cos(a1), sa = std::sin(a1);
+  double tx = -sa, ty = ca;  // direction of travel at the end of the band
+  double w = 0.22 * u, reach = 0.27 * u;
+  double head[] = {s.cx + (r + w) * ca,              s.cy + (r + w) * sa,
+                   s.cx + (r - w) * ca,              s.cy + (r - w) * sa,
+                   s.cx + r * ca + tx * reach,       s.cy + r * sa + ty * reach};
   polygon(cr, head, 3);
 }
 

@@ -922,15 +922,15 @@ FC_PICTURE("Splash_Title_Fishing.png", 480, 150) {
 
 FC_PICTURE("Splash_Title_Toy.png", 300, 140) {
   // "Carousel" rides on a gentle arch, each letter tilted along it like a seat on the ride.
-  const Lettering style{.size = 100, .condense = 0.74, .ink = 3.5, .rim = 5, .drop = 5};
+  const Lettering style{.size = 100, .condense = 0.9, .ink = 3.5, .rim = 5, .drop = 5};
   auto glyphs = lineOfLetters(cr, {"C", "a", "r", "o", "u", "s", "e", "l"}, style, -4, {0},
                               {0}, {pal::red, pal::pink, pal::violet, pal::blue, pal::teal,
                                     pal::green, pal::orange, pal::red});
   const double width = glyphs.back().x + 30;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const double t = (glyphs[i].x + 20) / width * 2 - 1;  // -1 .. 1 across the word
-    glyphs[i].y = 20 * (1 - t * t) + ((i % 2 == 0) ? 3 : -3);
-    glyphs[i].tiltDeg = -9 * t;
+    glyphs[i].y = 24 * (1 - t * t) + ((i % 2 == 0) ? 3 : -3);
+    glyphs[i].tiltDeg = -7 * t;
   }
   paintWord(cr, glyphs, style, {0, 0, 300, 140});
 }

@@ -408,32 +408,34 @@ FC_PICTURE("Line_Level2.png", 4, 704) {
 }
 
 // J-hook with its eye at the top centre; it also serves as the invisible probe and zones.
+// A chunky toy hook in bright red, so it reads over the blue plate and every fish.
 FC_PICTURE("Fishing_Hook1.png", 24, 33) {
+  const Rgba red = hex(0xf2454f);
   auto shape = [&] {
     cairo_new_path(cr);
-    cairo_move_to(cr, 12, 26);
-    cairo_line_to(cr, 12, 11);
-    cairo_arc_negative(cr, 7, 11, 5, 0, kPi);
-    cairo_line_to(cr, 2, 17);
+    cairo_move_to(cr, 12, 25.5);
+    cairo_line_to(cr, 12, 11.5);
+    cairo_arc(cr, 16.3, 11.5, 4.3, kPi, 2 * kPi);
+    cairo_line_to(cr, 20.6, 16.5);
   };
   shape();
-  outline(cr, 5, palette::ink);
-  shape();
-  outline(cr, 2.6, hex(0xd6dde8));
-  // Barb.
-  double barb[] = {2, 19, 5.5, 14.5, 1.2, 14.5};
+  outline(cr, 6.4, palette::ink);
+  // Barb: a round-tipped nub pointing inwards at the top of the bend.
+  double barb[] = {20.6, 19.5, 16.6, 15.2, 21.8, 14.2};
   polygon(cr, barb, 3);
-  fill(cr, hex(0xd6dde8));
-  outline(cr, 1.2);
+  fill(cr, red);
+  outline(cr, 1.6);
+  shape();
+  outline(cr, 3.4, red);
   // Eye ring.
-  ellipse(cr, 12, 28.5, 2.4, 2.4);
-  outline(cr, 4);
-  ellipse(cr, 12, 28.5, 2.4, 2.4);
-  outline(cr, 1.8, hex(0xd6dde8));
+  ellipse(cr, 12, 28.5, 2.6, 2.6);
+  outline(cr, 4.6);
+  ellipse(cr, 12, 28.5, 2.6, 2.6);
+  outline(cr, 2.2, hex(0xffd23f));
   // Shine.
-  cairo_move_to(cr, 13, 24);
-  cairo_line_to(cr, 13, 13);
-  outline(cr, 0.9, withAlpha(palette::white, 0.9));
+  cairo_move_to(cr, 11.3, 23.5);
+  cairo_line_to(cr, 11.3, 13);
+  outline(cr, 1.1, withAlpha(palette::white, 0.85));
 }
 
 namespace {
@@ -544,8 +546,9 @@ void board(cairo_t* cr, double top) {
   roundedRect(cr, x + 16, y + 16, w - 32, h - 32, 32);
   fillVertical(cr, y, hex(0xfff0cf), y + h, hex(0xfffaf0));
   outline(cr, 3.5, hex(0x2a5ea8));
-  roundedRect(cr, x + 8, y + h - 18, w - 16, 10, 5);
-  fill(cr, withAlpha(palette::white, 0.25));
+  // Shine along the top of the frame, kept clear of the rounded corners.
+  roundedRect(cr, x + 40, y + h - 12, w - 80, 6, 3);
+  fill(cr, withAlpha(palette::white, 0.35));
   cairo_new_path(cr);
 }
 
