@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {
@@ -77,6 +78,43 @@ TEST_F(GameAppTest, BackgroundHoldsTheSceneAndForegroundCarriesOnWhereItStopped)
   EXPECT_EQ(layer(), splash) << "2.5 s of the splash were left when it went away";
   stepFrames(1);
   EXPECT_EQ(layerClass(), "MainMenu");
+}
+
+// What the shared state hands a play scene that is reached with no choice made.
+TEST_F(GameAppTest, APlaySceneAfterAFreshStartSeesDishOneTheLeftHandAndThreeMinutes) {
+  // Whatever the globals held before (the library is loaded with them at zero), the start sets them.
+  Dish_Index = 3;
+  Hand_Index = 2;
+  Timer_Index = 42;
+  startApp();
+  go("PlayAreaToy");
+  EXPECT_EQ(sprite("Dish")->picture(), "Dish1_1.png");
+  EXPECT_EQ(label("ClockLabel")->text(), "03:00");
+  const engine::Vec2 rod = sprite("Rod")->position();
+
+  Hand_Index = 2;
+  go("PlayAreaToy");
+  EXPECT_NE(sprite("Rod")->position(), rod) << "the right hand holds the rod elsewhere";
+  Hand_Index = 1;
+  go("PlayAreaToy");
+  EXPECT_EQ(sprite("Rod")->position(), rod) << "the start leaves the rod in the left hand";
+}
+
+TEST_F(GameAppTest, APlaySceneClockStandsStillInTheBackground) {
+  startApp();
+  go("PlayAreaToy");
+  stepSeconds(2.0);
+  ASSERT_EQ(label("ClockLabel")->text(), "02:58");
+  engine::Node* play = layer();
+
+  CurrentGameApp()->enterBackground();
+  stepSeconds(30.0);
+  CurrentGameApp()->enterForeground();
+  stepFrames(1);
+  EXPECT_EQ(layer(), play);
+  EXPECT_EQ(label("ClockLabel")->text(), "02:58");
+  stepSeconds(1.0);
+  EXPECT_EQ(label("ClockLabel")->text(), "02:57");
 }
 
 }  // namespace
