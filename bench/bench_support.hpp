@@ -41,5 +41,7 @@ std::unique_ptr<engine::Engine> logicEngine();
 void registerFrameStep(bool smoke);
 void registerRender(bool smoke);
 void registerSceneSwitch(bool smoke);
+// Only when the game library is part of the build.
+void registerGameSwitch(bool smoke);
 
 }  // namespace bench

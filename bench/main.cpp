@@ -100,6 +100,9 @@ int main(int argc, char** argv) {
   bench::registerFrameStep(smoke);
   bench::registerRender(smoke);
   bench::registerSceneSwitch(smoke);
+#ifdef FC_BENCH_GAME
+  bench::registerGameSwitch(smoke);
+#endif
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());
   if (benchmark::ReportUnrecognizedArguments(n, rest.data())) return 2;
