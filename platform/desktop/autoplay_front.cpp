@@ -53,6 +53,7 @@ class FrontEndPlayer : public ScreenPlayer {
 
   void beforeStep(engine::Engine& engine, engine::Node& layer) override {
     const long now = engine.frame();
+    if (!IsPlayScene(layer.className())) cameThroughFrontEnd_ = true;
     if (seenFrom_ < 0) seenFrom_ = now;
     if (liftAt_ >= 0 && now >= liftAt_) {
       engine.post(engine::TouchEnded{{{kFinger, lastTap_}}});
@@ -120,6 +121,8 @@ class FrontEndPlayer : public ScreenPlayer {
   }
 
   void goHomeAfterTheLevel(engine::Engine& engine, engine::Node& layer) {
+    // A run started at a play scene (--scene) ends on its popup.
+    if (!cameThroughFrontEnd_) return;
     const engine::Node* panel = FindNamed(layer, "PopupPanel");
     if (wentHome_ || !panel || !panel->visible()) {
       popupSince_ = -1;
@@ -153,6 +156,7 @@ class FrontEndPlayer : public ScreenPlayer {
   engine::Vec2 lastTap_;
   bool rowPicked_ = false;
   bool wentHome_ = false;
+  bool cameThroughFrontEnd_ = false;  // kept across screens
 };
 
 }  // namespace
