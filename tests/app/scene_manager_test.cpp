@@ -85,6 +85,7 @@ TEST_F(Switching, ALayerThatCannotBeBuiltKeepsTheRunningSceneMidFrame) {
 // What the back key does on each screen: only the choice screen and the play scenes listen.
 struct BackKeyRow {
   const char* screen;
+  bool listens;       // the layer has a keyboard listener at all
   const char* after;  // the screen running once the key has been handled
   bool asksForInterstitial;
 };
@@ -94,6 +95,7 @@ class BackKey : public SceneTest, public ::testing::WithParamInterface<BackKeyRo
 TEST_P(BackKey, LeadsWhereTheScreenSends) {
   go(GetParam().screen);
   engine::Node* before = layer();
+  EXPECT_EQ(!before->keyListeners().empty(), GetParam().listens);
   host::clearRequestLog();
   backKey();
   stepFrames(1);
@@ -106,12 +108,12 @@ TEST_P(BackKey, LeadsWhereTheScreenSends) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BackKey,
-                         ::testing::Values(BackKeyRow{"LoadingScreen", "LoadingScreen", false},
-                                           BackKeyRow{"MainMenu", "MainMenu", false},
-                                           BackKeyRow{"ChooseBunch", "MainMenu", false},
-                                           BackKeyRow{"PlayAreaToy", "ChooseBunch", true},
-                                           BackKeyRow{"PlayAreaToy_2", "ChooseBunch", true},
-                                           BackKeyRow{"PlayAreaToy_3", "ChooseBunch", true}),
+                         ::testing::Values(BackKeyRow{"LoadingScreen", false, "LoadingScreen", false},
+                                           BackKeyRow{"MainMenu", false, "MainMenu", false},
+                                           BackKeyRow{"ChooseBunch", true, "MainMenu", false},
+                                           BackKeyRow{"PlayAreaToy", true, "ChooseBunch", true},
+                                           BackKeyRow{"PlayAreaToy_2", true, "ChooseBunch", true},
+                                           BackKeyRow{"PlayAreaToy_3", true, "ChooseBunch", true}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
 // Each screen class places points by its own rule. On 1080 x 810 (wide, and no tablet) the
