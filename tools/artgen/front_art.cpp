@@ -1311,8 +1311,14 @@ FC_PICTURE("Alert_Time_Challenging_Alert.png", 580, 560) {
   board(cr, {20, 14, 540, 500}, pal::blue, 40);
   // The heading: a clock on a ribbon.
   banner(cr, 290, 517, 250, 62, pal::orange);
-  art::IconSlot clock{290, 517, 58};
-  art::paintIcon(cr, clock, art::iconClockFace, pal::white, art::darker(pal::orange, 0.35));
+  // A red alarm clock with its hands, the same clock the rows below carry.
+  clockFace(cr, 290, 514, 25, " ", pal::red);
+  cairo_move_to(cr, 290, 528);
+  cairo_line_to(cr, 290, 514);
+  cairo_line_to(cr, 300, 508);
+  art::outline(cr, 3.5, pal::ink);
+  circle(cr, 290, 514, 2.8);
+  art::fill(cr, pal::red);
   for (int side : {-1, 1}) {
     art::star(cr, 290 + side * 78, 519, 13, 6, side * 10);
     art::fill(cr, pal::yellow);
