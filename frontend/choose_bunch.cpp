@@ -82,7 +82,8 @@ void ChooseBunch::addTimePopup() {
   TimePopup = AddSprite(*this, "Alert_Time_Challenging_Alert.png", "TimePopup", GetPositionMin({320, 568}), 0, kPopupZ);
   TimePopup->setVisible(false);
   for (int row = 1; row <= 4; ++row) {
-    TimeRadio[row] = AddSprite(*TimePopup, row == 2 ? kRadioOn : kRadioOff, Indexed("TimeRadio", row), kRadioAt[row], 1);
+    TimeRadio[row] =
+        AddSprite(*TimePopup, row == 2 ? kRadioOn : kRadioOff, Indexed("TimeRadio", row), kRadioAt[row], 1);
     TimeRow[row] = AddSprite(*TimePopup, "Alert_Time_BT_Dummy.png", Indexed("TimeRow", row), kRowAt[row], 1);
     TimeRow[row]->setOpacity(0);  // invisible but touchable
   }
@@ -148,12 +149,10 @@ void ChooseBunch::touchHandPopup() {
     return;
   }
   Last_Timer_Index = Timer_Index;
-  switch (ChosenCard) {
-    case 1: SceneManager::OnPlayAreaToy(); break;
-    case 2: SceneManager::OnPlayAreaToy_2(); break;
-    case 3: SceneManager::OnPlayAreaToy_3(); break;
-    default: break;
-  }
+  // Each card starts its theme's play scene.
+  static void (*const kStartPlay[4])() = {nullptr, SceneManager::OnPlayAreaToy, SceneManager::OnPlayAreaToy_2,
+                                          SceneManager::OnPlayAreaToy_3};
+  if (ChosenCard >= 1 && ChosenCard <= 3) kStartPlay[ChosenCard]();
   Dimmer->setVisible(false);
   TimePopup->setScale(0);
   HandPopup->setScale(0);

@@ -132,10 +132,11 @@ void MainMenu::RoundAnimation() {
   const Theme2Plan plan = Theme2Rides(placement(), false);
   FishSeat[kTheme2CentreSeat]->runAction(BuildWobbleAction(plan.centreWobble, kTheme2WobbleSeconds));
   for (const SeatRide& r : plan.seats) {
-    FishSeat[static_cast<size_t>(r.seat)]->runAction(BuildRideAction(r.ring, r.ride, {0, 0}, [this](const RideEvent& e) {
-      // The menu's plan carries z-order events only.
-      if (e.kind == RideEventKind::ZOrder) SetLocalZorderCall(e.seat, e.value);
-    }));
+    FishSeat[static_cast<size_t>(r.seat)]->runAction(
+        BuildRideAction(r.ring, r.ride, {0, 0}, [this](const RideEvent& e) {
+          // The menu's plan carries z-order events only.
+          if (e.kind == RideEventKind::ZOrder) SetLocalZorderCall(e.seat, e.value);
+        }));
   }
 }
 

@@ -120,7 +120,7 @@ struct ChangeRow {
 TEST_F(ChooseBunchTest, ACardLeavesIn0_3SecondsAndTheNextEntersAfter0_31) {
   openOn(1);
   const ChangeRow rows[] = {
-      {1, true, 1 - 1.0f / 18, false, 0}, {9, true, 0.5f, false, 0},     {17, true, 1.0f / 18, false, 0},
+      {1, true, 1 - 1.0f / 18, false, 0}, {9, true, 0.5f, false, 0},       {17, true, 1.0f / 18, false, 0},
       {18, false, 0, false, 0},           {19, false, 0, true, 0.022222f}, {28, false, 0, true, 0.522222f},
       {36, false, 0, true, 0.966667f},    {37, false, 0, true, 1},
   };
@@ -232,7 +232,9 @@ TEST_F(ChooseBunchTest, ATouchOutsideBothHandsChangesNothing) {
   const engine::Vec2 spots[] = {
       {popup.x + popup.width * 0.75f, popup.y + popup.height * 0.8f},  // the popup's empty upper right
       {popup.x + popup.width * 0.2f, popup.y + popup.height * 0.1f},   // its empty lower left
-      centreOf("BackButton"), centreOf("LeftArrow"), {2, 2}};
+      centreOf("BackButton"),
+      centreOf("LeftArrow"),
+      {2, 2}};
   for (engine::Vec2 p : spots) {
     SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
     for (const char* hand : {"LeftHand", "RightHand"}) ASSERT_FALSE(node(hand)->worldBoundingBox().contains(p));
@@ -255,7 +257,10 @@ class ChooseBunchBelow : public ChooseBunchTest, public ::testing::WithParamInte
 
 TEST_P(ChooseBunchBelow, BackButtonArrowsAndCardsDoNotReactUnderAPopup) {
   openOn(2);
-  if (std::string(GetParam().popup) == "time") openTimePopup(); else openHandPopup();
+  if (std::string(GetParam().popup) == "time")
+    openTimePopup();
+  else
+    openHandPopup();
   engine->audio().clearLog();
   engine::Vec2 p = centreOf(GetParam().target);
   if (std::string(GetParam().target) == "Card[2]") {

@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Menu, MainMenuButtons,
                          ::testing::Values(ButtonRow{"MoreGamesButton", "MoreGame", "MainMenu"},
                                            ButtonRow{"PlayButton", "BannerHide", "ChooseBunch"},
                                            ButtonRow{"LikeButton", "RateGame", "MainMenu"}),
-                         [](const ::testing::TestParamInfo<ButtonRow>& info) { return std::string(info.param.button); });
+                         [](const ::testing::TestParamInfo<ButtonRow>& info) {
+                           return std::string(info.param.button);
+                         });
 
 // Two buttons brought on top of each other: only the first in the order More games, Play,
 // Like acts.
@@ -102,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Menu, MainMenuOverlap,
 TEST_F(MainMenuTest, TouchesOnTheToyAndTheTitleDoNothing) {
   openMenu();
   const char* buttons[] = {"MoreGamesButton", "PlayButton", "LikeButton"};
-  const std::string spots[] = {"FishSeat[1]", "FishSeat[5]", "FishSeat[9]", "FishSeat[12]", "FishSeat[16]",
-                               "FishSprite[3]", "DishRim", "TitleFishing", "TitleGame"};
+  const std::string spots[] = {"FishSeat[1]",   "FishSeat[5]", "FishSeat[9]",  "FishSeat[12]", "FishSeat[16]",
+                               "FishSprite[3]", "DishRim",     "TitleFishing", "TitleGame"};
   for (const std::string& spot : spots) {
     SCOPED_TRACE(spot);
     const engine::Vec2 p = centreOf(spot);
@@ -181,8 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
     Menu, MainMenuMouth,
     ::testing::Values(
         // Fish 1: first call at 0.3 s, open 1 s, shut 1.6 s.
-        std::vector<MouthRow>{{1, 17, false, 1}, {1, 18, true, 1}, {1, 77, true, 1}, {1, 78, false, 1},
-                              {1, 173, false, 1}, {1, 174, true, 1}},
+        std::vector<MouthRow>{{1, 17, false, 1},
+                              {1, 18, true, 1},
+                              {1, 77, true, 1},
+                              {1, 78, false, 1},
+                              {1, 173, false, 1},
+                              {1, 174, true, 1}},
         // Fish 9 starts with design 5 and takes design 1 at its first call (0.45 s).
         std::vector<MouthRow>{{9, 26, false, 5}, {9, 27, true, 1}, {9, 87, false, 1}, {9, 147, true, 1}},
         // Fish 16 starts with design 1 and cycles with design 8 from 2.1 s; shut only 0.9 s.
@@ -221,8 +227,8 @@ TEST_P(MainMenuWide, TheToyAndButtonsShiftByTheSideOffsetAndLikeStaysInTheCorner
     const char* name;
     engine::Vec2 design;
   };
-  const Placed placed[] = {{"DishDown", {315, 360}}, {"DishRim", {320, 472}},  {"FishSeat[1]", {363, 258}},
-                           {"FishSeat[7]", {500, 520}}, {"FishSeat[16]", {325, 533}}, {"PlayButton", {320, 356}},
+  const Placed placed[] = {{"DishDown", {315, 360}},    {"DishRim", {320, 472}},        {"FishSeat[1]", {363, 258}},
+                           {"FishSeat[7]", {500, 520}}, {"FishSeat[16]", {325, 533}},   {"PlayButton", {320, 356}},
                            {"PlayHalo", {320, 356}},    {"MoreGamesButton", {316, 130}}};
   for (const Placed& p : placed) {
     SCOPED_TRACE(p.name);
@@ -310,9 +316,12 @@ TEST_F(MainMenuTest, TheMoreGamesButtonSwaysAndFlashes) {
     const char* picture;
     float dx, rotation;
   };
-  const Row rows[] = {{1, "Splash_BT_More_1.png", -5.0f / 30, 0}, {30, "Splash_BT_More.png", -5, 0},
-                      {60, "Splash_BT_More.png", -5, -2},           {90, "Splash_BT_More.png", -5, 2},
-                      {91, "Splash_BT_More_1.png", -5 + 5.0f / 30, 2}, {120, "Splash_BT_More.png", 0, 2}};
+  const Row rows[] = {{1, "Splash_BT_More_1.png", -5.0f / 30, 0},
+                      {30, "Splash_BT_More.png", -5, 0},
+                      {60, "Splash_BT_More.png", -5, -2},
+                      {90, "Splash_BT_More.png", -5, 2},
+                      {91, "Splash_BT_More_1.png", -5 + 5.0f / 30, 2},
+                      {120, "Splash_BT_More.png", 0, 2}};
   int frame = 0;
   for (const Row& r : rows) {
     stepFrames(r.frame - frame);

@@ -32,9 +32,15 @@ class RideBench : public SceneTest {
     s->setPosition(r.ring.points.at(static_cast<size_t>(r.start)));
     s->runAction(BuildRideAction(r.ring, r.ride, {0, 0}, [this](const RideEvent& e) {
       switch (e.kind) {
-        case RideEventKind::ZOrder: seats.at(e.seat)->setZ(e.value); break;
-        case RideEventKind::Hide: hidden[e.seat] = 1; break;
-        case RideEventKind::Show: hidden[e.seat] = 0; break;
+        case RideEventKind::ZOrder:
+          seats.at(e.seat)->setZ(e.value);
+          break;
+        case RideEventKind::Hide:
+          hidden[e.seat] = 1;
+          break;
+        case RideEventKind::Show:
+          hidden[e.seat] = 0;
+          break;
       }
     }));
   }

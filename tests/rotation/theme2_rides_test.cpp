@@ -39,9 +39,9 @@ struct AtRow {
 
 TEST_F(Theme2Rides_, OuterSeatsStepTwoSecondsExceptTheOneSecondStepsIntoP7AndP8) {
   const AtRow rows[] = {
-      {7, 60, 7},  {6, 120, 6},  {7, 120, 8},   {1, 120, 1},   {8, 120, 9},  {6, 180, 7},  {6, 240, 8},
-      {7, 240, 9}, {7, 360, 0},  {1, 720, 6},   {1, 780, 7},   {1, 840, 8},  {1, 960, 9},  {1, 1080, 0},
-      {9, 1080, 9}, {1, 2160, 0}, {5, 2160, 4},
+      {7, 60, 7},  {6, 120, 6},  {7, 120, 8},  {1, 120, 1},  {8, 120, 9},  {6, 180, 7},
+      {6, 240, 8}, {7, 240, 9},  {7, 360, 0},  {1, 720, 6},  {1, 780, 7},  {1, 840, 8},
+      {1, 960, 9}, {1, 1080, 0}, {9, 1080, 9}, {1, 2160, 0}, {5, 2160, 4},
   };
   for (const AtRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
@@ -74,6 +74,7 @@ struct FlagRow {
 };
 
 TEST_F(Theme2Rides_, HiddenFlagsFollowTheDiveUnderTheRim) {
+  // clang-format off
   const FlagRow rows[] = {
       {5, 0, 1},      {6, 0, 0},      {7, 0, 0},      // seat 5 from the start; 6 and 7 only at their next P4
       {3, 119, 0},    {3, 120, 1},                     // seat 3 already on P3
@@ -82,6 +83,7 @@ TEST_F(Theme2Rides_, HiddenFlagsFollowTheDiveUnderTheRim) {
       {1, 779, 1},    {1, 780, 0},    {7, 839, 0},    {7, 840, 1},  {6, 959, 0}, {6, 960, 1},
       {3, 1199, 0},   {3, 1200, 1},
   };
+  // clang-format on
   for (const FlagRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
     EXPECT_EQ(hidden[r.seat], r.hidden) << "seat " << r.seat << " at frame " << r.frame;
@@ -96,9 +98,9 @@ struct ZRow {
 
 TEST_F(Theme2Rides_, OuterSeatsAreUnderTheRimFromP3ToP8) {
   const ZRow rows[] = {
-      {4, 0, 1},     {1, 0, 3},      {5, 0, 1},     {8, 0, 3},     {6, 0, 1},    {5, 359, 1},  {5, 360, 3},
-      {1, 359, 3},   {1, 360, 1},    {8, 599, 3},   {8, 600, 1},   {1, 839, 1},  {1, 840, 3},  {8, 1079, 1},
-      {8, 1080, 3},  {10, 1440, 3},  {13, 1440, 3}, {16, 1440, 3},
+      {4, 0, 1},   {1, 0, 3},    {5, 0, 1},    {8, 0, 3},     {6, 0, 1},     {5, 359, 1},
+      {5, 360, 3}, {1, 359, 3},  {1, 360, 1},  {8, 599, 3},   {8, 600, 1},   {1, 839, 1},
+      {1, 840, 3}, {8, 1079, 1}, {8, 1080, 3}, {10, 1440, 3}, {13, 1440, 3}, {16, 1440, 3},
   };
   for (const ZRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);

@@ -37,7 +37,7 @@ struct AtRow {
 };
 
 TEST_F(Theme3Rides_, AllRingsTurnClockwiseOneSecondAStep) {
-  const AtRow rows[] = {{1, 60, 0, 1}, {6, 120, 0, 0}, {8, 60, 1, 1}, {13, 180, 1, 1},
+  const AtRow rows[] = {{1, 60, 0, 1},  {6, 120, 0, 0},  {8, 60, 1, 1},  {13, 180, 1, 1},
                         {15, 60, 2, 1}, {20, 600, 2, 8}, {1, 720, 0, 0}, {19, 720, 2, 8}};
   for (const AtRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
@@ -52,6 +52,7 @@ struct ZRow {
 };
 
 TEST_F(Theme3Rides_, NeighbourGroupsSetTheZOrdersAtPointsEightAndZero) {
+  // clang-format off
   const ZRow rows[] = {
       // t = 0: the groups of the seats on points 0 and 8 run at once; the seat on 4 keeps 0.
       {0, 1, 2}, {0, 2, 1}, {0, 3, 0}, {0, 4, 1}, {0, 5, 2}, {0, 6, 3},
@@ -63,6 +64,7 @@ TEST_F(Theme3Rides_, NeighbourGroupsSetTheZOrdersAtPointsEightAndZero) {
       {479, 3, 3}, {480, 2, 3}, {480, 3, 2}, {480, 4, 1},
       {480, 9, 3}, {480, 10, 2}, {480, 11, 1},
   };
+  // clang-format on
   for (const ZRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
     EXPECT_EQ(seats[r.seat]->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
@@ -70,6 +72,7 @@ TEST_F(Theme3Rides_, NeighbourGroupsSetTheZOrdersAtPointsEightAndZero) {
 }
 
 TEST_F(Theme3Rides_, TheListedExceptionsNameOtherSeats) {
+  // clang-format off
   const ZRow rows[] = {
       // Seat 19 on point 0 at 4 s raises seat 17, not itself, and lowers 20; it stays at 3.
       {240, 17, 2}, {240, 20, 1}, {240, 19, 3},
@@ -81,6 +84,7 @@ TEST_F(Theme3Rides_, TheListedExceptionsNameOtherSeats) {
       {360, 10, 3}, {360, 11, 2}, {360, 8, 1}, {360, 12, 2},
       {360, 17, 3}, {360, 18, 2}, {360, 15, 1}, {360, 19, 3},
   };
+  // clang-format on
   for (const ZRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
     EXPECT_EQ(seats[r.seat]->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
