@@ -60,8 +60,14 @@ ActionPtr scaleTo(double seconds, float scaleX, float scaleY);
 ActionPtr show();
 ActionPtr hide();
 ActionPtr wait(double seconds);
-// Calls `fn` once; bind the argument in the lambda.
+// Calls `fn` once.
 ActionPtr call(std::function<void()> fn);
+// Calls `fn` with arguments bound now (copied), e.g. a member with its object and argument:
+// act::call(&PlayAreaToy::Fish_Call, this, 3).
+template <class F, class Arg, class... More>
+ActionPtr call(F fn, Arg arg, More... more) {
+  return call(std::function<void()>(std::bind_front(std::move(fn), std::move(arg), std::move(more)...)));
+}
 ActionPtr sequence(std::vector<ActionPtr> steps);
 template <class... A>
 ActionPtr sequence(ActionPtr first, A... rest) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/action.hpp"
 #include "engine/sprite.hpp"
@@ -46,6 +48,26 @@ TEST_F(Actions, WaitThenCallFiresOnTheExactFrame) {
     steps(200);
     EXPECT_EQ(firedAt, c.frame) << "wait " << c.wait;
   }
+}
+
+// A layer-like object whose member is called later with the number it was given.
+struct Caller {
+  std::vector<std::pair<int, long>> calls;  // argument, frame
+  engine::Engine* engine = nullptr;
+  void Fish_Call(int n) { calls.push_back({n, engine->frame()}); }
+};
+
+TEST_F(Actions, CallBindsAMemberAndItsArgumentWhenBuilt) {
+  Caller layer;
+  layer.engine = engine.get();
+  engine::Node* eye = box(1, 1);
+  for (int n : {3, 7}) {
+    int fish = n;
+    eye->runAction(act::sequence(act::wait(0.1 * n), act::call(&Caller::Fish_Call, &layer, fish)));
+    fish = 99;  // the bound copy is what the call sees
+  }
+  steps(60);
+  EXPECT_EQ(layer.calls, (std::vector<std::pair<int, long>>{{3, 18}, {7, 42}}));
 }
 
 TEST_F(Actions, ChainedCallsKeepTheirRhythm) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/engine.hpp"
 #include "engine/sdl/video.hpp"
@@ -128,8 +129,12 @@ TEST_F(Render, PurgingTheCacheKeepsLiveSpritesDrawing) {
 }
 
 TEST_F(Render, AMissingPictureGivesAnEmptySpriteReportedOnce) {
+  ::testing::internal::CaptureStderr();
   engine::Sprite* a = add("nowhere.png", {50, 50});
   engine::Sprite* b = add("nowhere.png", {50, 50});
+  b->setPicture("nowhere.png");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "picture missing or unreadable: nowhere.png\n") << "one line, with the name, once";
   EXPECT_EQ(a->contentSize(), (engine::Size{0, 0}));
   EXPECT_EQ(b->picture(), "nowhere.png");
   EXPECT_EQ(e->textures().missing().count("nowhere.png"), 1u);
