@@ -7,6 +7,7 @@
 #include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "frontend/loading_screen.hpp"
+#include "host/native_start.hpp"
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -29,6 +30,14 @@ void fcNativeStart() {
 }
 
 GameApp* CurrentGameApp() { return g_app.get(); }
+
+void fcNativePause() {
+  if (g_app && engine::Engine::currentOrNull()) g_app->enterBackground();
+}
+
+void fcNativeResume() {
+  if (g_app && engine::Engine::currentOrNull()) g_app->enterForeground();
+}
 
 bool GameApp::start() {
   engine::Engine& e = engine::Engine::current();

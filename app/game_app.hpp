@@ -17,5 +17,9 @@ class GameApp : public engine::Application {
 // "main"; stderr on the desktop) and puts a new GameApp in the owner slot, destroying any
 // older one after the new one has taken its place.
 void fcNativeStart();
+// The host's background and foreground: the slot's GameApp hooks, when there is an app and
+// an engine (see host/native_start.hpp).
+void fcNativePause();
+void fcNativeResume();
 // The GameApp in the owner slot, or null before the start-up hook.
 GameApp* CurrentGameApp();

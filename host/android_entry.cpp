@@ -16,3 +16,15 @@ extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativeI
                                                                                     jclass /*cls*/) {
   fcNativeStart();
 }
+
+// AppActivity.nativePause() and nativeResume(), queued to the drawing thread when the activity
+// leaves the screen and when it comes back.
+extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativePause(JNIEnv* /*env*/,
+                                                                                     jclass /*cls*/) {
+  fcNativePause();
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativeResume(JNIEnv* /*env*/,
+                                                                                      jclass /*cls*/) {
+  fcNativeResume();
+}

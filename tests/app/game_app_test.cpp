@@ -80,6 +80,18 @@ TEST_F(GameAppTest, BackgroundHoldsTheSceneAndForegroundCarriesOnWhereItStopped)
   EXPECT_EQ(layerClass(), "MainMenu");
 }
 
+TEST_F(GameAppTest, TheHostLifecycleHooksReachTheApplication) {
+  startApp();
+  fcNativePause();
+  EXPECT_TRUE(engine->inBackground());
+  fcNativeResume();
+  EXPECT_FALSE(engine->inBackground());
+  // With no engine running (the host paused before the game's loop began) they do nothing.
+  engine.reset();
+  fcNativePause();
+  fcNativeResume();
+}
+
 // What the shared state hands a play scene that is reached with no choice made.
 TEST_F(GameAppTest, APlaySceneAfterAFreshStartSeesDishOneTheLeftHandAndThreeMinutes) {
   // Whatever the globals held before (the library is loaded with them at zero), the start sets them.

@@ -99,17 +99,29 @@ TEST_P(AndroidHostRequest, IsAPublicStaticMethodWithoutArgumentsOrResult) {
 INSTANTIATE_TEST_SUITE_P(Calls, AndroidHostRequest, ::testing::ValuesIn(kHostCalls),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AndroidHost, DeclaresTheStartUpHookThatTheLibraryDefines) {
+// The activity's native methods: start-up, background and foreground.
+class AndroidHostHook : public AndroidHost, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AndroidHostHook, IsDeclaredNativeAndDefinedByTheLibrary) {
+  const std::string name = GetParam();
   ASSERT_FALSE(methods_.empty());
-  const auto it = methods_.find("nativeInit");
-  ASSERT_NE(it, methods_.end());
-  EXPECT_NE(it->second.first.find("static native void nativeInit();"), std::string::npos) << it->second.first;
+  const auto it = methods_.find(name);
+  ASSERT_NE(it, methods_.end()) << "the activity declares no " << name;
+  EXPECT_NE(it->second.first.find("static native void " + name + "();"), std::string::npos) << it->second.first;
   EXPECT_EQ(it->second.second, "()V");
 
   const std::string entry = ReadFile(std::string(FC_SOURCE_DIR) + "/host/android_entry.cpp");
-  EXPECT_NE(entry.find(JniSymbol(AppActivityClassName, "nativeInit") + "("), std::string::npos)
-      << "host/android_entry.cpp must define " << JniSymbol(AppActivityClassName, "nativeInit");
-  EXPECT_NE(entry.find("JNI_OnLoad"), std::string::npos);
+  EXPECT_NE(entry.find(JniSymbol(AppActivityClassName, name) + "("), std::string::npos)
+      << "host/android_entry.cpp must define " << JniSymbol(AppActivityClassName, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, AndroidHostHook, ::testing::Values("nativeInit", "nativePause", "nativeResume"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(AndroidHost, TheLibraryHandsItsVmOverOnLoad) {
+  const std::string entry = ReadFile(std::string(FC_SOURCE_DIR) + "/host/android_entry.cpp");
+  EXPECT_NE(entry.find("JNI_OnLoad(JavaVM*"), std::string::npos);
+  EXPECT_NE(entry.find("engine::setJavaVM(vm)"), std::string::npos);
 }
 
 TEST_F(AndroidHost, TheManifestLaunchesThatClass) {

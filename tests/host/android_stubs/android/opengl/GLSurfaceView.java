@@ -12,6 +12,7 @@ public class GLSurfaceView extends View {
   public void setRenderer(Renderer renderer) {}
   public void onResume() {}
   public void onPause() {}
+  public void queueEvent(Runnable r) {}
 
   public interface Renderer {
     void onSurfaceCreated(GL10 gl, EGLConfig config);

@@ -31,6 +31,9 @@ public class AppActivity extends Activity {
 
   // The native start-up hook (host/android_entry.cpp): creates the game's application object.
   private static native void nativeInit();
+  // The game's background and foreground hooks; run on the drawing thread, like all game code.
+  private static native void nativePause();
+  private static native void nativeResume();
 
   // Once per process, although a lost GL context brings onSurfaceCreated again.
   private static boolean nativeStarted;
@@ -86,10 +89,23 @@ public class AppActivity extends Activity {
     super.onResume();
     current = this;
     surface.onResume();
+    surface.queueEvent(new Runnable() {
+      @Override
+      public void run() {
+        if (nativeStarted) nativeResume();
+      }
+    });
   }
 
   @Override
   protected void onPause() {
+    // Queued before the pause, so the drawing thread runs it before it stops.
+    surface.queueEvent(new Runnable() {
+      @Override
+      public void run() {
+        if (nativeStarted) nativePause();
+      }
+    });
     surface.onPause();
     super.onPause();
   }
