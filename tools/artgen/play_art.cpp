@@ -509,8 +509,8 @@ FC_PICTURE("Net2.png", 420, 180) {
   fill(cr, hex(0x2d4f8f, 0.22));
   cairo_save(cr);
   cairo_clip(cr);
-  meshLines(cr, 15);
-  outline(cr, 1.6, hex(0x2d4f8f, 0.45));
+  meshLines(cr, 17);
+  outline(cr, 1.8, hex(0x2d4f8f, 0.45));
   cairo_restore(cr);
   hoopArc(cr, -kPi, 0, darker(kHoopColour, 0.15));
 }
@@ -521,11 +521,12 @@ FC_PICTURE("Net1.png", 420, 180) {
   fill(cr, hex(0xffffff, 0.08));
   cairo_save(cr);
   cairo_clip(cr);
-  meshLines(cr, 15);
-  outline(cr, 1.6, hex(0xffffff, 0.6));
+  // Wide, soft cream cords: the caught fish stay easy to see through them.
+  meshLines(cr, 17);
+  outline(cr, 2.2, hex(0xfff3c4, 0.5));
   cairo_restore(cr);
   bagPath(cr);
-  outline(cr, 2.5, hex(0x4a3551, 0.55));
+  outline(cr, 3.2, hex(0x4a3551, 0.85));
   hoopArc(cr, 0, kPi, kHoopColour);
   // The handle's root knuckle over the hoop.
   ellipse(cr, 193, 155, 7, 7);
