@@ -51,6 +51,23 @@ engine::InputEvent touchOf(const engine::sdl::BackendEvent& e) {
 
 }  // namespace
 
+bool applyWindowEvent(engine::Engine& engine, const engine::sdl::BackendEvent& e) {
+  namespace sdl = engine::sdl;
+  if (std::holds_alternative<sdl::QuitRequest>(e)) return false;
+  if (std::holds_alternative<sdl::BackKey>(e)) {
+    engine.post(engine::KeyReleased{engine::kBackKey});
+  } else if (std::holds_alternative<sdl::FullscreenKey>(e)) {
+    if (engine.video()) engine.video()->toggleFullscreen();
+  } else if (std::holds_alternative<sdl::Minimised>(e)) {
+    if (GameApp* app = CurrentGameApp()) app->enterBackground();
+  } else if (std::holds_alternative<sdl::Restored>(e)) {
+    if (GameApp* app = CurrentGameApp()) app->enterForeground();
+  } else {
+    engine.post(touchOf(e));
+  }
+  return true;
+}
+
 DesktopRun::DesktopRun(RunOptions options) : options_(std::move(options)) {
   endFrame_ = runFrames(options_);
   captures_ = options_.captures;
@@ -171,18 +188,7 @@ int DesktopRun::runWindow() {
   engine.render();
   while (!finished()) {
     for (const engine::sdl::BackendEvent& e : engine::sdl::pollEvents(video)) {
-      if (std::holds_alternative<engine::sdl::QuitRequest>(e)) return kExitOk;
-      if (std::holds_alternative<engine::sdl::BackKey>(e)) {
-        engine.post(engine::KeyReleased{engine::kBackKey});
-      } else if (std::holds_alternative<engine::sdl::FullscreenKey>(e)) {
-        video.toggleFullscreen();
-      } else if (std::holds_alternative<engine::sdl::Minimised>(e)) {
-        CurrentGameApp()->enterBackground();
-      } else if (std::holds_alternative<engine::sdl::Restored>(e)) {
-        CurrentGameApp()->enterForeground();
-      } else {
-        engine.post(touchOf(e));
-      }
+      if (!applyWindowEvent(engine, e)) return kExitOk;
     }
     const Clock::time_point now = Clock::now();
     backlog = std::min<std::chrono::duration<double>>(backlog + (now - last), maxBacklog);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/events.hpp"
 #include "platform/desktop/options.hpp"
 #include "platform/desktop/script.hpp"
 
@@ -24,6 +25,11 @@ inline constexpr int kExitNoWindow = 3;  // the window could not open (try --hea
 
 // Writes "fish-carousel: <message>" as one line on stderr.
 void reportError(const std::string& message);
+
+// What one window event does to the running game: pointers become touches and the back key
+// a release of key 6 (both for the next step), F11 toggles fullscreen, minimising sends the
+// application to the background and restoring brings it back. False for a quit request.
+bool applyWindowEvent(engine::Engine& engine, const engine::sdl::BackendEvent& event);
 
 class DesktopRun {
  public:
