@@ -487,6 +487,41 @@ TEST(WindowVideo, DrawsIntoTheSceneTargetAndMapsItsWindow) {
   video.toggleFullscreen();
 }
 
+// The one window alive in this process (the Video keeps its window to itself).
+SDL_Window* liveWindow() {
+  for (Uint32 id = 1; id < 1000; ++id) {
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  }
+  return nullptr;
+}
+
+TEST(WindowVideo, AResizedWindowLetterboxesTheSceneAndMapsTouchesBack) {
+  Video video(VideoConfig{kW, kH, false, "resized"});
+  if (!video.ok()) GTEST_SKIP() << video.error();
+  SDL_Window* window = liveWindow();
+  ASSERT_NE(window, nullptr);
+  // Three times as wide as the scene's shape: bars left and right. Scale 2 (the height
+  // limits), the scene 128 x 96 with its left edge at (384 - 128) / 2 = 128.
+  SDL_SetWindowSize(window, 384, 96);
+  int w = 0, h = 0;
+  video.windowSize(w, h);
+  if (w != 384 || h != 96) GTEST_SKIP() << "this video driver keeps its window size";
+  video.beginFrame(0, 0, 255);
+  video.endFrame();
+  EXPECT_EQ(video.width(), kW) << "the scene keeps its pixel size";
+  EXPECT_EQ(video.readPixels().size(), static_cast<size_t>(kW * kH * 4));
+  struct Row {
+    float wx, wy, sx, sy;
+  };
+  for (Row r : {Row{128, 96, 0, 0}, Row{256, 0, kW, kH}, Row{192, 48, kW / 2.0f, kH / 2.0f},
+                Row{64, 48, -kW / 2.0f, kH / 2.0f}}) {
+    float sx = 0, sy = 0;
+    video.windowToScene(r.wx, r.wy, sx, sy);
+    EXPECT_NEAR(sx, r.sx, 0.01) << "window " << r.wx << "," << r.wy;
+    EXPECT_NEAR(sy, r.sy, 0.01) << "window " << r.wx << "," << r.wy;
+  }
+}
+
 TEST(WindowVideo, LargerThanTheDisplayShrinksWithItsAspect) {
   // The dummy display is 1024x768.
   Video video(VideoConfig{720, 1280, false, "tall"});
