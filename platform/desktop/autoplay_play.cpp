@@ -88,6 +88,9 @@ class PlayScenePlayer final : public ScreenPlayer {
   engine::Size window_;
   int aimedFish_ = 0;
   std::array<Watch, kFishSlots> watch_{};
+  bool holding_ = false;  // a fish hung on the hook at the last look
+  bool netCame_ = false;  // the net has moved since the fish was hooked
+  Vec2 netFrom_;
   Vec2 lastNetAt_;
   float lastNetTurn_ = 0;
 };
@@ -116,6 +119,8 @@ void PlayScenePlayer::beforeStep(engine::Engine& engine, engine::Node& layer) {
     moveFinger(engine, aim);
     return;
   }
+  holding_ = false;
+  netCame_ = false;
   Vec2 aim = finger_;
   if (aimAtFish(*scene, reach, frame, aim)) moveFinger(engine, aim);
 }
@@ -211,12 +216,16 @@ bool PlayScenePlayer::wouldDrop(const PlayScene& scene, Vec2 to) const {
 }
 
 bool PlayScenePlayer::netArrived(const PlayScene& scene) {
+  // The net has come and stopped. On wide windows it stops beyond the edge, out of sight,
+  // while the drop zone stands where it belongs; so its stopping is what counts.
   const engine::Sprite& net = *scene.NetFront;
+  if (!holding_) netFrom_ = net.position();
+  holding_ = true;
+  netCame_ |= !(net.position() == netFrom_);
   const bool still = net.position() == lastNetAt_ && net.rotation() == lastNetTurn_;
   lastNetAt_ = net.position();
   lastNetTurn_ = net.rotation();
-  const Rect r = net.worldBoundingBox();
-  return still && r.maxX() > 0 && r.minX() < window_.width;
+  return netCame_ && still;
 }
 
 bool PlayScenePlayer::onScreen(Vec2 p) const {

@@ -56,6 +56,8 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   engine::Vec2 last;
   float fastestSeen = 0;
   bool netOnTheHandSide = true;
+  int dropsIntoAStandingNet = 0;
+  bool wasHeld = false, netStood = false;
   int frames = 0;
   for (; frames < kFrameLimit && !toy.LevelEnded; ++frames) {
     player.beforeStep(*engine);
@@ -67,6 +69,10 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
       held = !(at == untouched);
     }
     last = at;
+    // A drop only once the net has come in and stopped.
+    if (wasHeld && !toy.HeldFish) dropsIntoAStandingNet += netStood;
+    wasHeld = toy.HeldFish;
+    netStood = toy.NetFront->runningActionCount() == 0;
     if (toy.HeldFish && toy.NetFront->runningActionCount() == 0) {
       // The net stands in on the far side from the rod's hand: right for hand 1, left for 2.
       const float x = toy.NetFront->worldBoundingBox().x + toy.NetFront->worldBoundingBox().width / 2;
@@ -80,6 +86,7 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   EXPECT_LE(fastestSeen, fastest * 1.001f) << "the finger moved faster than a window height a second";
   EXPECT_GT(fastestSeen, 0.0f);
   EXPECT_TRUE(netOnTheHandSide);
+  EXPECT_EQ(dropsIntoAStandingNet, 19);
 
   // Two more seconds with the player at the popup: it lets the popup be.
   for (int i = 0; i < 120; ++i) {
@@ -96,9 +103,12 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   for (int n = 1; n <= kNetFish; ++n) EXPECT_TRUE(toy.NetFish[n]->visible()) << "net fish " << n;
 }
 
+// The phone, the tall phone and the tablet on its side; and a wide window, where the net
+// stops out of sight beyond the right or left edge while its drop zone stays on screen.
 INSTANTIATE_TEST_SUITE_P(Windows, AutoplayLevel,
                          ::testing::Values(WindowRow{1, 640, 1136}, WindowRow{2, 640, 1136}, WindowRow{1, 1080, 1920},
-                                           WindowRow{2, 1080, 1920}, WindowRow{1, 1024, 768}, WindowRow{2, 1024, 768}),
+                                           WindowRow{2, 1080, 1920}, WindowRow{1, 1024, 768}, WindowRow{2, 1024, 768},
+                                           WindowRow{1, 1920, 1080}, WindowRow{2, 1920, 1080}),
                          RowName);
 
 const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
