@@ -4,7 +4,7 @@
 set(FC_SOUND_FILES bgsound.mp3 CatchFish.mp3 Topli.mp3 PlayButton.mp3 pop_up_open.mp3
     Select_Item.mp3 ClickOnButton.mp3)
 
-# Sounds: soundgen writes all seven at once; the stamp makes them re-made only when soundgen changes.
+# Sounds: soundgen writes all seven at once, re-made when soundgen changes or one is missing.
 if(TARGET soundgen)
   set(fc_sound_outputs)
   foreach(f ${FC_SOUND_FILES})
@@ -12,8 +12,7 @@ if(TARGET soundgen)
   endforeach()
   set(fc_sound_stamp ${CMAKE_BINARY_DIR}/stamps/sound_assets.stamp)
   add_custom_command(
-    OUTPUT ${fc_sound_stamp}
-    BYPRODUCTS ${fc_sound_outputs}
+    OUTPUT ${fc_sound_stamp} ${fc_sound_outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${FC_ASSET_DIR} ${CMAKE_BINARY_DIR}/stamps
     COMMAND soundgen ${FC_ASSET_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${fc_sound_stamp}
