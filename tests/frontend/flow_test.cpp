@@ -56,7 +56,7 @@ class FlowTest : public ::testing::Test {
   // dumps in time order. `extra` are further arguments (--set ...).
   std::vector<nlohmann::json> autoplay(double seconds, const std::vector<double>& times,
                                        const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seconds", std::to_string(seconds),
+    std::vector<std::string> args = {"--headless", "--autoplay",  "--seconds", std::to_string(seconds),
                                      "--prefs",    dir + "/prefs"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<std::string> paths;
@@ -110,7 +110,8 @@ std::vector<std::string> Visits(const std::vector<nlohmann::json>& dumps) {
 }
 
 // The first dump at or after `from` that shows `screen`, or null.
-const nlohmann::json* FirstOn(const std::vector<nlohmann::json>& dumps, const std::string& screen, size_t* at = nullptr) {
+const nlohmann::json* FirstOn(const std::vector<nlohmann::json>& dumps, const std::string& screen,
+                              size_t* at = nullptr) {
   for (size_t i = 0; i < dumps.size(); ++i) {
     if (ScreenOf(dumps[i]) == screen) {
       if (at) *at = i;
@@ -182,10 +183,64 @@ TEST_P(FrontEndLegs, StartMenuChoiceTimeHandPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Cards, FrontEndLegs,
                          ::testing::Values(LegRow{1, 1, 180, 2, "PlayAreaToy"}, LegRow{2, 2, 120, 1, "PlayAreaToy_2"},
-                                           LegRow{3, 2, 500, 4, "PlayAreaToy_3"},
-                                           LegRow{1, 2, 300, 3, "PlayAreaToy"}),
+                                           LegRow{3, 2, 500, 4, "PlayAreaToy_3"}, LegRow{1, 2, 300, 3, "PlayAreaToy"}),
                          [](const ::testing::TestParamInfo<LegRow>& info) {
                            return "Card" + std::to_string(info.param.card) + "Row" + std::to_string(info.param.row);
                          });
+
+// The first effect `file` played at or after `from` in the dump's audio log, or -1.
+double EffectTime(const nlohmann::json& dump, const std::string& file, double from = 0) {
+  for (const nlohmann::json& e : dump.at("audio").at("log")) {
+    if (e.at(1) == "play_effect" && e.at(2) == file && e.at(0).get<double>() >= from) return e.at(0).get<double>();
+  }
+  return -1;
+}
+
+// The run as the command line gives it: from the splash through one level and home again.
+// The run is played on the fixed step, so a second run with the same arguments replays the
+// first exactly; the first finds when the level ended, the second looks at those moments.
+TEST_F(FlowTest, AutoplayPlaysALevelFromTheStartAndGoesHome) {
+  constexpr double kSeconds = 400;
+  const std::vector<nlohmann::json> end = autoplay(kSeconds, {kSeconds}, {});
+  ASSERT_EQ(end.size(), 1u);
+  const double popup = EffectTime(end[0], "pop_up_open.mp3");
+  ASSERT_GT(popup, 0) << "no level ended within " << kSeconds << " s";
+  const double home = EffectTime(end[0], "Select_Item.mp3", popup);
+  ASSERT_GT(home, popup) << "nobody pressed a popup button";
+
+  const double frame = 1.0 / 60;
+  std::vector<double> times = Every(0.25, 12);
+  const size_t playing = times.size();
+  times.insert(times.end(), {popup - frame, popup + 1, home - frame, home, kSeconds});
+  const std::vector<nlohmann::json> dumps = autoplay(kSeconds, times, {});
+  ASSERT_EQ(dumps.size(), times.size());
+
+  const std::vector<nlohmann::json> front(dumps.begin(), dumps.begin() + static_cast<long>(playing));
+  EXPECT_EQ(Visits(front), (std::vector<std::string>{"LoadingScreen", "MainMenu", "ChooseBunch:none",
+                                                     "ChooseBunch:time", "ChooseBunch:hand", "PlayAreaToy"}));
+  const nlohmann::json& started = front.back();
+  EXPECT_EQ(started.at("globals").at("Last_Timer_Index"), 180) << "the shown row: three minutes";
+  EXPECT_EQ(started.at("globals").at("Hand_Index"), 1);
+
+  // Just before the popup the last fish is on its way; then the level-complete popup.
+  const nlohmann::json& before = dumps[playing];
+  ASSERT_EQ(ScreenOf(before), "PlayAreaToy");
+  EXPECT_EQ(LayerOf(before).at("state").at("LevelEnded"), 0);
+  for (const nlohmann::json* d : {&dumps[playing + 1], &dumps[playing + 2]}) {
+    SCOPED_TRACE("at " + std::to_string(d->at("time").get<double>()) + " s");
+    ASSERT_EQ(ScreenOf(*d), "PlayAreaToy");
+    const nlohmann::json& state = LayerOf(*d).at("state");
+    EXPECT_EQ(state.at("LevelEnded"), 1);
+    EXPECT_EQ(state.at("CaughtCount"), 19) << "every fish of theme 1 in the net";
+    const nlohmann::json* panel = FindNode(LayerOf(*d), "PopupPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->at("visible").get<bool>());
+    EXPECT_EQ(panel->at("picture"), "Alert1.png") << "the level-complete popup, not the time-up one";
+  }
+
+  // Home: the menu, built anew, on the frame of the touch.
+  EXPECT_EQ(ScreenOf(dumps[playing + 3]), "MainMenu");
+  EXPECT_EQ(EffectTime(dumps.back(), "pop_up_open.mp3"), popup) << "the second run replays the first";
+}
 
 }  // namespace
