@@ -1,7 +1,8 @@
 // The play scenes' player. It holds the rod at its handle, watches the fish for an open
 // mouth, brings the hook onto that fish, carries the fish to the net once the net is in,
-// and starts again, until a popup ends the level. It sees what a child sees: the nodes'
-// pictures and places, and where the hook hangs from its finger, never the scene's tables.
+// and starts again, until a popup ends the level. It goes by what a child sees: the fish
+// pictures, where the nodes stand, and where the hook hangs from its finger; the mouths'
+// rhythms it learns by watching, and the grip offsets it never reads.
 #include <algorithm>
 #include <array>
 #include <cmath>
