@@ -1,13 +1,6 @@
 // Every asset the game names is in the asset folder and reads through the same SDL libraries
 // the engine uses: pictures at their catalogue size, sounds within their length and level,
 // the font with the glyphs and widths the layout relies on.
-#include "app/asset_catalogue.hpp"
-#include "asset_image.hpp"
-#include "mp3_probe.hpp"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +10,14 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include "app/asset_catalogue.hpp"
+#include "asset_image.hpp"
+#include "mp3_probe.hpp"
 
 namespace assets {
 // Readable parameter values in test names and failure messages.
@@ -212,7 +213,8 @@ class FontFile : public ::testing::Test {
 TEST_F(FontFile, HasEveryGlyphTheLabelsUseAndItsLicence) {
   TTF_Font* font = open(30);
   ASSERT_NE(font, nullptr);
-  for (char c : std::string("0123456789:/Unlimited ")) EXPECT_TRUE(TTF_GlyphIsProvided(font, Uint16(c))) << "glyph '" << c << "'";
+  for (char c : std::string("0123456789:/Unlimited "))
+    EXPECT_TRUE(TTF_GlyphIsProvided(font, Uint16(c))) << "glyph '" << c << "'";
   TTF_CloseFont(font);
   const std::string licence = assetPath("Arial Bold.LICENSE.txt");
   ASSERT_TRUE(std::filesystem::exists(licence)) << "the font's licence must ship beside it";

@@ -1,10 +1,10 @@
 #include "asset_image.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <map>
 #include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace asset_test {
 

@@ -1,10 +1,5 @@
 // The asset generators are deterministic: a second run writes the same bytes as the build did.
-#include "app/asset_catalogue.hpp"
-#include "asset_image.hpp"
-
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +8,11 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include "app/asset_catalogue.hpp"
+#include "asset_image.hpp"
 
 namespace asset_test {
 namespace {
@@ -49,18 +49,17 @@ class GeneratorRerun : public ::testing::TestWithParam<Generator> {};
 TEST_P(GeneratorRerun, WritesIdenticalBytes) {
   const Generator& g = GetParam();
   if (std::string(g.program).empty()) GTEST_SKIP() << g.name << " is not part of this build";
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                    (std::string(g.name) + "_rerun_" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / (std::string(g.name) + "_rerun_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
-  const std::string command =
-      std::string("\"") + g.program + "\" \"" + dir.string() + "\" > /dev/null";
+  const std::string command = std::string("\"") + g.program + "\" \"" + dir.string() + "\" > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const std::string& name : g.files) {
     const std::vector<char> again = readAll(dir / name);
     const std::vector<char> built = readAll(assetPath(name));
     ASSERT_FALSE(again.empty()) << name << " was not written again by " << g.name;
-    EXPECT_TRUE(again == built) << name << " differs from the build's copy (" << again.size()
-                                << " vs " << built.size() << " bytes)";
+    EXPECT_TRUE(again == built) << name << " differs from the build's copy (" << again.size() << " vs " << built.size()
+                                << " bytes)";
   }
   std::filesystem::remove_all(dir);
 }

@@ -2,8 +2,6 @@
 // fish mouths against the catch zones, eye overlays against the painted lids, the net's bag
 // against the drop zone, and the pictures that swap on one sprite. Positions and sizes are the
 // layout's, in the game's bottom-left, y-up pixels; sizes and pixels come from the real files.
-#include "asset_image.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "asset_image.hpp"
 
 namespace asset_test {
 namespace {
@@ -55,8 +55,8 @@ std::string describe(Box b) {
 }
 
 // Loads a picture or fails the test; every test below reads pictures through this.
-#define LOAD(var, name)                        \
-  const AssetImage& var = picture(name);       \
+#define LOAD(var, name)                  \
+  const AssetImage& var = picture(name); \
   ASSERT_TRUE(var.ok()) << var.error()
 
 // True when the pixel holding point p, or any pixel whose centre lies within reach of p, is drawn.
@@ -88,14 +88,14 @@ TEST_P(DrawnPoints, LieOnOpaquePixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, DrawnPoints,
-    ::testing::Values(DrawnPoint{"rod grip 3 on the handle", "Fishing_Hook.png", {40, 35}, 0},
-                      DrawnPoint{"rod grip 2", "Fishing_Hook.png", {120, 70}, 0},
-                      DrawnPoint{"rod grip 4", "Fishing_Hook.png", {190, 95}, 0},
-                      DrawnPoint{"rod grip 1", "Fishing_Hook.png", {270, 110}, 0},
-                      DrawnPoint{"top of the rod's tip ring, where the line hangs", "Fishing_Hook.png", {292, 150}, 1.5},
-                      // The stick may end in an eyelet around the point, so its ring counts.
-                      DrawnPoint{"tip of the title stick, where the title line hangs", "Splash_Title_Stick.png",
-                                 {220.5, 182}, 6}),
+    ::testing::Values(
+        DrawnPoint{"rod grip 3 on the handle", "Fishing_Hook.png", {40, 35}, 0},
+        DrawnPoint{"rod grip 2", "Fishing_Hook.png", {120, 70}, 0},
+        DrawnPoint{"rod grip 4", "Fishing_Hook.png", {190, 95}, 0},
+        DrawnPoint{"rod grip 1", "Fishing_Hook.png", {270, 110}, 0},
+        DrawnPoint{"top of the rod's tip ring, where the line hangs", "Fishing_Hook.png", {292, 150}, 1.5},
+        // The stick may end in an eyelet around the point, so its ring counts.
+        DrawnPoint{"tip of the title stick, where the title line hangs", "Splash_Title_Stick.png", {220.5, 182}, 6}),
     [](const auto& info) { return "row" + std::to_string(info.index); });
 
 // Grabbing a grip moves the rod's anchor to fixed fractions of its canvas; each anchor must sit on
@@ -135,8 +135,7 @@ TEST(RodTip, EndsAtTheLinesAttachment) {
 
 TEST(Line, IsAStringDownToTheHookAndClearBelowIt) {
   LOAD(line, "Line_Level2.png");
-  for (int y = 184; y < line.height(); ++y)
-    EXPECT_GE(line.alpha(2, y), 200) << "string missing at x 2, y " << y;
+  for (int y = 184; y < line.height(); ++y) EXPECT_GE(line.alpha(2, y), 200) << "string missing at x 2, y " << y;
   int strayPixels = 0;
   for (int y = 0; y < 176; ++y)
     for (int x = 0; x < line.width(); ++x) strayPixels += line.alpha(x, y) > 8;
@@ -175,22 +174,18 @@ TEST_P(HookProbe, OverlapsTheDrawnHook) {
   const double probeScale = 0.9;
   const Vec probeCentre = probePivot + rotate({0, -(28.7 - 0.5) * probeScale * hook.height()}, pose.probe);
   const Box probe = rotatedBounds(probeCentre, probeScale * hook.width(), probeScale * hook.height(), pose.probe);
-  EXPECT_GT(intersection(drawn, probe).area(), 0.0)
-      << grip.grip << ", " << pose.pose << ": probe " << describe(probe) << " misses the drawn hook " << describe(drawn);
+  EXPECT_GT(intersection(drawn, probe).area(), 0.0) << grip.grip << ", " << pose.pose << ": probe " << describe(probe)
+                                                    << " misses the drawn hook " << describe(drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Theme1Hand1, HookProbe,
-    ::testing::Combine(::testing::Values(ProbeGrip{"grip1", {0.9, 0.7}, {40, 340}},
-                                         ProbeGrip{"grip2", {0.4, 0.5}, {175, 370}},
-                                         ProbeGrip{"grip3", {0.125, 0.2}, {270, 420}},
-                                         ProbeGrip{"grip4", {0.65, 0.62}, {100, 355}},
-                                         ProbeGrip{"creation", {0.1, 0.3}, {280, 400}}),
-                       ::testing::Values(SwingPose{"rest", 0, 0}, SwingPose{"swungLeft", -8, -4.8},
-                                         SwingPose{"swungRight", 10, 6.8})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).grip) + "_" + std::get<1>(info.param).pose;
-    });
+    ::testing::Combine(
+        ::testing::Values(ProbeGrip{"grip1", {0.9, 0.7}, {40, 340}}, ProbeGrip{"grip2", {0.4, 0.5}, {175, 370}},
+                          ProbeGrip{"grip3", {0.125, 0.2}, {270, 420}}, ProbeGrip{"grip4", {0.65, 0.62}, {100, 355}},
+                          ProbeGrip{"creation", {0.1, 0.3}, {280, 400}}),
+        ::testing::Values(SwingPose{"rest", 0, 0}, SwingPose{"swungLeft", -8, -4.8}, SwingPose{"swungRight", 10, 6.8})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).grip) + "_" + std::get<1>(info.param).pose; });
 
 // Pixels of a picture as a mask, with the few shape operations the eye and mouth checks need.
 struct Mask {
@@ -385,8 +380,10 @@ Mask darkStrokes(const AssetImage& body) {
   std::vector<double> inkLum, bodyLum;
   for (int y = 0; y < body.height(); ++y)
     for (int x = 0; x < body.width(); ++x) {
-      if (interior.get(x, y)) bodyLum.push_back(luminance(body.at(x, y)));
-      else if (solid.get(x, y) && body.alpha(x, y) >= 250) inkLum.push_back(luminance(body.at(x, y)));
+      if (interior.get(x, y))
+        bodyLum.push_back(luminance(body.at(x, y)));
+      else if (solid.get(x, y) && body.alpha(x, y) >= 250)
+        inkLum.push_back(luminance(body.at(x, y)));
     }
   Mask dark(body.width(), body.height());
   if (inkLum.empty() || bodyLum.empty()) return dark;
@@ -471,11 +468,11 @@ INSTANTIATE_TEST_SUITE_P(Designs, EyeOverlay,
 // Where the net sits once it has slid in, and where its drop zone is, for each hand.
 struct NetPlacement {
   const char* hand;
-  Vec pivot;       // screen position of the net's anchor (1, 1)
-  double turn;     // net rotation, degrees
-  bool mirrored;   // hand 2 flips the net horizontally
-  Vec zone;        // drop-zone centre on screen
-  double zoneTurn; // drop-zone rotation, degrees
+  Vec pivot;        // screen position of the net's anchor (1, 1)
+  double turn;      // net rotation, degrees
+  bool mirrored;    // hand 2 flips the net horizontally
+  Vec zone;         // drop-zone centre on screen
+  double zoneTurn;  // drop-zone rotation, degrees
 };
 void PrintTo(const NetPlacement& r, std::ostream* os) { *os << r.hand; }
 
@@ -530,8 +527,8 @@ std::vector<SwapGroup> swapGroups() {
   std::vector<std::string> hooked;
   for (int k = 1; k <= 8; ++k) {
     SwapGroup g{"fish design " + std::to_string(k), {}};
-    for (const char* f : {"Toy_Fish2.png", "Toy_Fish2eye.png", "Toy_Fish.png", "Toy_Fish_eye.png", "Toy_Fish3.png",
-                          "Toy_Fish3eye.png"})
+    for (const char* f :
+         {"Toy_Fish2.png", "Toy_Fish2eye.png", "Toy_Fish.png", "Toy_Fish_eye.png", "Toy_Fish3.png", "Toy_Fish3eye.png"})
       g.pictures.push_back(fishName(k, f));
     groups.push_back(g);
     hooked.push_back(fishName(k, "Toy_Fish3.png"));
@@ -540,7 +537,8 @@ std::vector<SwapGroup> swapGroups() {
   groups.push_back({"hook and net fish", hooked});
   groups.push_back({"popup panel", {"Alert2.png", "Alert1.png"}});
   groups.push_back({"music button", {"BT_On_Music.png", "BT_Off_Music.png"}});
-  groups.push_back({"fold-out menu", {"BT_setting.png", "BT_On_Music.png", "BT_Off_Music.png", "BT_like.png", "BT_Share.png"}});
+  groups.push_back(
+      {"fold-out menu", {"BT_setting.png", "BT_On_Music.png", "BT_Off_Music.png", "BT_like.png", "BT_Share.png"}});
   groups.push_back({"time radio", {"Alert_Time_Redio_BT1.png", "Alert_Time_Redio_BT2.png"}});
   groups.push_back({"more-games frames", {"Splash_BT_More.png", "Splash_BT_More_1.png"}});
   groups.push_back({"net front and back", {"Net2.png", "Net1.png"}});

@@ -17,7 +17,8 @@ Mp3Probe probeMp3(const std::string& path) {
   const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::size_t at = 0;
   if (bytes.size() >= 10 && std::memcmp(bytes.data(), "ID3", 3) == 0) {
-    const std::size_t size = (bytes[6] & 0x7f) << 21 | (bytes[7] & 0x7f) << 14 | (bytes[8] & 0x7f) << 7 | (bytes[9] & 0x7f);
+    const std::size_t size =
+        (bytes[6] & 0x7f) << 21 | (bytes[7] & 0x7f) << 14 | (bytes[8] & 0x7f) << 7 | (bytes[9] & 0x7f);
     at = 10 + size + ((bytes[5] & 0x10) ? 10 : 0);
   }
   if (bytes.size() < at + 4 || bytes[at] != 0xff || (bytes[at + 1] & 0xe0) != 0xe0) {
@@ -39,7 +40,8 @@ Mp3Probe probeMp3(const std::string& path) {
   if (bytes.size() < tag + 8 || (std::memcmp(&bytes[tag], "Info", 4) != 0 && std::memcmp(&bytes[tag], "Xing", 4) != 0))
     return p;
   const unsigned flags = unsigned(bytes[tag + 7]);
-  std::size_t lame = tag + 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
+  std::size_t lame =
+      tag + 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
   if (bytes.size() < lame + 24 || std::memcmp(&bytes[lame], "LAME", 4) != 0) return p;
   p.hasLameTag = true;
   p.encoderDelay = int(bytes[lame + 21]) << 4 | bytes[lame + 22] >> 4;

@@ -51,8 +51,7 @@ bool renderPicture(const art::Picture& pic, const fs::path& dir) {
   if (ok) {
     cairo_status_t st = cairo_surface_write_to_png(surface, file.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {
-      std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(),
-                   cairo_status_to_string(st));
+      std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(st));
       ok = false;
     }
   }
@@ -121,8 +120,7 @@ int writeSheet(const fs::path& sheet, const fs::path& dir) {
   const int columns = 8, cellW = 230, box = 210, labelH = 22, pad = 10;
   const int cellH = box + labelH + pad;
   int rows = (static_cast<int>(files.size()) + columns - 1) / columns;
-  cairo_surface_t* out =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * cellW + pad, rows * cellH + pad);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * cellW + pad, rows * cellH + pad);
   cairo_t* cr = cairo_create(out);
   cairo_set_source_rgb(cr, 0.36, 0.38, 0.44);
   cairo_paint(cr);
@@ -166,8 +164,7 @@ int writeSheet(const fs::path& sheet, const fs::path& dir) {
   cairo_status_t st = cairo_surface_write_to_png(out, sheet.string().c_str());
   cairo_surface_destroy(out);
   if (st != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "artgen: cannot write %s: %s\n", sheet.string().c_str(),
-                 cairo_status_to_string(st));
+    std::fprintf(stderr, "artgen: cannot write %s: %s\n", sheet.string().c_str(), cairo_status_to_string(st));
     return 1;
   }
   return 0;
@@ -181,22 +178,20 @@ int checkCatalogue(const std::vector<art::Picture>& pictures) {
   std::set<std::string> catalogued;
   for (const auto& entry : assets::kPictures) {
     catalogued.insert(entry.name);
-    auto it = std::find_if(pictures.begin(), pictures.end(),
-                           [&](const art::Picture& p) { return p.name == entry.name; });
+    auto it =
+        std::find_if(pictures.begin(), pictures.end(), [&](const art::Picture& p) { return p.name == entry.name; });
     if (it == pictures.end()) {
-      std::fprintf(stderr, "artgen: catalogued picture %s is not drawn by any painter\n",
-                   entry.name);
+      std::fprintf(stderr, "artgen: catalogued picture %s is not drawn by any painter\n", entry.name);
       ++problems;
     } else if (it->width != entry.width || it->height != entry.height) {
-      std::fprintf(stderr, "artgen: %s is drawn at %dx%d but catalogued as %dx%d\n", entry.name,
-                   it->width, it->height, entry.width, entry.height);
+      std::fprintf(stderr, "artgen: %s is drawn at %dx%d but catalogued as %dx%d\n", entry.name, it->width, it->height,
+                   entry.width, entry.height);
       ++problems;
     }
   }
   for (const auto& pic : pictures)
     if (catalogued.count(pic.name) == 0)
-      std::fprintf(stderr, "artgen: note: %s is drawn but the game does not name it\n",
-                   pic.name.c_str());
+      std::fprintf(stderr, "artgen: note: %s is drawn but the game does not name it\n", pic.name.c_str());
 #else
   (void)pictures;
 #endif
@@ -209,8 +204,7 @@ int renderAll(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    std::fprintf(stderr, "artgen: cannot create %s: %s\n", dir.string().c_str(),
-                 ec.message().c_str());
+    std::fprintf(stderr, "artgen: cannot create %s: %s\n", dir.string().c_str(), ec.message().c_str());
     return 1;
   }
   // Pictures are independent, so they are painted on all cores; each file's bytes depend

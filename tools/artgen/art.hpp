@@ -2,11 +2,11 @@
 // Each drawing file registers its pictures with FC_PICTURE; main() renders them all.
 #pragma once
 
-#include <cairo.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <cairo.h>
 
 namespace art {
 

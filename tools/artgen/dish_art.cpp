@@ -34,12 +34,12 @@ struct DishLook {
 };
 
 const DishLook kLooks[3] = {
-    {hex(0x4d96ff), hex(0xa8d8ff), hex(0xffd93d), hex(0xf2545b), hex(0xfff2a8), palette::white,
-     Deco::Dots, hex(0xff8a3d), hex(0xffd93d)},
-    {hex(0xff7eb6), hex(0xffe27a), palette::white, hex(0x9b6bde), hex(0xffffff), hex(0xfff0f6),
-     Deco::Slices, hex(0x4cc3d9), hex(0xc9b2f2)},
-    {hex(0x6cc94f), hex(0x7fe0d6), hex(0xffa62b), hex(0x3e8ef7), hex(0xfff2a8), hex(0xffe14d),
-     Deco::Stars, hex(0x2ec4b6), hex(0xffb347)},
+    {hex(0x4d96ff), hex(0xa8d8ff), hex(0xffd93d), hex(0xf2545b), hex(0xfff2a8), palette::white, Deco::Dots,
+     hex(0xff8a3d), hex(0xffd93d)},
+    {hex(0xff7eb6), hex(0xffe27a), palette::white, hex(0x9b6bde), hex(0xffffff), hex(0xfff0f6), Deco::Slices,
+     hex(0x4cc3d9), hex(0xc9b2f2)},
+    {hex(0x6cc94f), hex(0x7fe0d6), hex(0xffa62b), hex(0x3e8ef7), hex(0xfff2a8), hex(0xffe14d), Deco::Stars,
+     hex(0x2ec4b6), hex(0xffb347)},
 };
 
 // An upright cylinder-topped plate seen from above at an angle.
@@ -208,8 +208,7 @@ void paintTurntable(cairo_t* cr, const Plate& p, const DishLook& look, double rI
     double k = p.b / p.a;
     cairo_new_path(cr);
     ellipse(cr, p.cx, p.cy, rInner, rInner * k);
-    fillVertical(cr, p.cy - rInner * k, darker(look.inner, 0.08), p.cy + rInner * k,
-                 lighter(look.inner, 0.25));
+    fillVertical(cr, p.cy - rInner * k, darker(look.inner, 0.08), p.cy + rInner * k, lighter(look.inner, 0.25));
     outline(cr, 3, withAlpha(darker(look.inner, 0.45), 0.8));
   }
   if (grooves) grooves();
@@ -354,22 +353,18 @@ void paintDish3(cairo_t* cr, const DishLook& look) {
   star(cr, 321, 300, 34, 16, 0);
   fillVertical(cr, 266, darker(look.wall, 0.05), 334, lighter(look.wall, 0.3));
   cairo_new_path(cr);
-  const double rings[3][4] = {
-      {146, 229 - 26, 103, 60}, {495, 228 - 26, 100, 60}, {321, 430 - 26, 103, 60}};
+  const double rings[3][4] = {{146, 229 - 26, 103, 60}, {495, 228 - 26, 100, 60}, {321, 430 - 26, 103, 60}};
   for (int i = 0; i < 3; ++i) {
     Plate p{centres[i][0], centres[i][1], 134, 94, 22};
-    paintTurntable(cr, p, look, 50, 7,
-                   [&, i] { groove(cr, rings[i][0], rings[i][1], rings[i][2], rings[i][3], 14); });
+    paintTurntable(cr, p, look, 50, 7, [&, i] { groove(cr, rings[i][0], rings[i][1], rings[i][2], rings[i][3], 14); });
   }
 }
 
 // Registers the three colourings of one toy.
-void registerFamily(const std::string& stem, int w, int h,
-                    void (*paint)(cairo_t*, const DishLook&)) {
+void registerFamily(const std::string& stem, int w, int h, void (*paint)(cairo_t*, const DishLook&)) {
   for (int v = 1; v <= 3; ++v) {
     const DishLook* look = &kLooks[v - 1];
-    Registrar(stem + std::to_string(v) + ".png", w, h,
-              [paint, look](cairo_t* cr) { paint(cr, *look); });
+    Registrar(stem + std::to_string(v) + ".png", w, h, [paint, look](cairo_t* cr) { paint(cr, *look); });
   }
 }
 

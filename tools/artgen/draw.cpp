@@ -42,8 +42,7 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
 }  // namespace
 
 Rgba mix(Rgba a, Rgba b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 Rgba lighter(Rgba c, double t) { return mix(c, withAlpha(palette::white, c.a), t); }
@@ -74,8 +73,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, double rotationDeg,
-          int points) {
+void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, double rotationDeg, int points) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < 2 * points; ++i) {
     double a = deg(90 + rotationDeg) + i * kPi / points;
@@ -270,10 +268,9 @@ void iconMusicNote(cairo_t* cr, IconSlot s) {
   double sx0 = hx0 + hrx * 0.85, sx1 = hx1 + hrx * 0.85;
   cairo_rectangle(cr, sx0 - sw, hy0, sw, 0.62 * u);
   cairo_rectangle(cr, sx1 - sw, hy1, sw, 0.62 * u);
-  double beam[] = {sx0 - sw, hy0 + 0.62 * u - 0.16 * u,
-                   sx1,      hy1 + 0.62 * u - 0.16 * u,
-                   sx1,      hy1 + 0.62 * u,
-                   sx0 - sw, hy0 + 0.62 * u};
+  double beam[] = {
+      sx0 - sw,      hy0 + 0.62 * u - 0.16 * u, sx1, hy1 + 0.62 * u - 0.16 * u, sx1, hy1 + 0.62 * u, sx0 - sw,
+      hy0 + 0.62 * u};
   polygon(cr, beam, 4);
 }
 
@@ -306,8 +303,7 @@ void iconShare(cairo_t* cr, IconSlot s) {
 
 void iconHouse(cairo_t* cr, IconSlot s) {
   double u = s.size;
-  double roof[] = {s.cx - 0.47 * u, s.cy + 0.02 * u, s.cx + 0.47 * u, s.cy + 0.02 * u, s.cx,
-                   s.cy + 0.44 * u};
+  double roof[] = {s.cx - 0.47 * u, s.cy + 0.02 * u, s.cx + 0.47 * u, s.cy + 0.02 * u, s.cx, s.cy + 0.44 * u};
   polygon(cr, roof, 3);
   cairo_rectangle(cr, s.cx + 0.18 * u, s.cy + 0.12 * u, 0.11 * u, 0.26 * u);  // chimney
   double body[] = {s.cx - 0.32 * u, s.cy - 0.40 * u, s.cx + 0.32 * u, s.cy - 0.40 * u,
@@ -331,9 +327,8 @@ void iconReplay(cairo_t* cr, IconSlot s) {
   double ca = std::cos(a1), sa = std::sin(a1);
   double tx = -sa, ty = ca;  // direction of travel at the end of the band
   double w = 0.22 * u, reach = 0.27 * u;
-  double head[] = {s.cx + (r + w) * ca,              s.cy + (r + w) * sa,
-                   s.cx + (r - w) * ca,              s.cy + (r - w) * sa,
-                   s.cx + r * ca + tx * reach,       s.cy + r * sa + ty * reach};
+  double head[] = {s.cx + (r + w) * ca, s.cy + (r + w) * sa,        s.cx + (r - w) * ca,
+                   s.cy + (r - w) * sa, s.cx + r * ca + tx * reach, s.cy + r * sa + ty * reach};
   polygon(cr, head, 3);
 }
 
@@ -358,8 +353,7 @@ void iconArrowLeft(cairo_t* cr, IconSlot s) {
 void iconPlay(cairo_t* cr, IconSlot s) {
   double u = s.size;
   // The centroid of the triangle sits on the slot centre, which looks centred.
-  double tri[] = {s.cx - 0.22 * u, s.cy - 0.36 * u, s.cx + 0.44 * u, s.cy,
-                  s.cx - 0.22 * u, s.cy + 0.36 * u};
+  double tri[] = {s.cx - 0.22 * u, s.cy - 0.36 * u, s.cx + 0.44 * u, s.cy, s.cx - 0.22 * u, s.cy + 0.36 * u};
   polygon(cr, tri, 3);
 }
 
@@ -380,8 +374,7 @@ void iconGrid(cairo_t* cr, IconSlot s) {
   double u = s.size, g = 0.07 * u, q = 0.33 * u;
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 2; ++j)
-      roundedRect(cr, s.cx + (i == 0 ? -g / 2 - q : g / 2), s.cy + (j == 0 ? -g / 2 - q : g / 2), q,
-                  q, 0.08 * u);
+      roundedRect(cr, s.cx + (i == 0 ? -g / 2 - q : g / 2), s.cy + (j == 0 ? -g / 2 - q : g / 2), q, q, 0.08 * u);
 }
 
 void iconClockFace(cairo_t* cr, IconSlot s) {
@@ -390,8 +383,8 @@ void iconClockFace(cairo_t* cr, IconSlot s) {
   holeCircle(cr, s.cx, s.cy, 0.33 * u);
   for (int i = 0; i < 4; ++i) {
     double a = i * kPi / 2;
-    bar(cr, s.cx + 0.25 * u * std::cos(a), s.cy + 0.25 * u * std::sin(a),
-        s.cx + 0.30 * u * std::cos(a), s.cy + 0.30 * u * std::sin(a), 0.06 * u);
+    bar(cr, s.cx + 0.25 * u * std::cos(a), s.cy + 0.25 * u * std::sin(a), s.cx + 0.30 * u * std::cos(a),
+        s.cy + 0.30 * u * std::sin(a), 0.06 * u);
   }
   bar(cr, s.cx, s.cy, s.cx, s.cy + 0.22 * u, 0.08 * u);
   bar(cr, s.cx, s.cy, s.cx + 0.15 * u, s.cy - 0.06 * u, 0.08 * u);

@@ -4,9 +4,9 @@
 // outline() strokes and clears it.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
+
+#include <cairo.h>
 
 namespace art {
 
@@ -82,8 +82,7 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Adds a star path: points tips, outer and inner radius, rotation in degrees (positive
 // turns anticlockwise on the picture, so a positive angle tilts the top point left).
-void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, double rotationDeg,
-          int points = 5);
+void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, double rotationDeg, int points = 5);
 
 // Adds a bar with round ends from (x0, y0) to (x1, y1), w wide.
 void bar(cairo_t* cr, double x0, double y0, double x1, double y1, double w);

@@ -96,8 +96,7 @@ void sideFin(cairo_t* cr, double x0, double y0, double dir, double size, Rgba co
 }
 
 // Fills the clip region (inside the box x0..x1, y0..y1) with the design's pattern.
-void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double x1, double y1,
-                  unsigned seed) {
+void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double x1, double y1, unsigned seed) {
   Rgba a = d.accent;
   cairo_new_path(cr);
   switch (d.pattern) {
@@ -118,8 +117,7 @@ void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double
         cairo_move_to(cr, x0 - 5, yc - 6);
         cairo_curve_to(cr, (x0 + x1) / 2 - 10, yc + 2, (x0 + x1) / 2 + 10, yc + 2, x1 + 5, yc - 6);
         cairo_line_to(cr, x1 + 5, yc + 4);
-        cairo_curve_to(cr, (x0 + x1) / 2 + 10, yc + 12, (x0 + x1) / 2 - 10, yc + 12, x0 - 5,
-                       yc + 4);
+        cairo_curve_to(cr, (x0 + x1) / 2 + 10, yc + 12, (x0 + x1) / 2 - 10, yc + 12, x0 - 5, yc + 4);
         cairo_close_path(cr);
         fill(cr, a);
         outline(cr, 2.5, withAlpha(palette::ink, 0.8));
@@ -155,8 +153,7 @@ void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double
     case Pattern::Stars: {
       int row = 0;
       for (double y = y0 + 8; y < y1; y += 20, ++row)
-        for (double x = x0 + (row % 2 ? 6 : 16); x < x1; x += 20)
-          star(cr, x, y, 6, 2.8, row * 11.0);
+        for (double x = x0 + (row % 2 ? 6 : 16); x < x1; x += 20) star(cr, x, y, 6, 2.8, row * 11.0);
       fill(cr, a);
       cairo_new_path(cr);
       break;
@@ -173,8 +170,7 @@ void paintPattern(cairo_t* cr, const FishDesign& d, double x0, double y0, double
       for (double yc : {y0 + (y1 - y0) * 0.2, y0 + (y1 - y0) * 0.55}) {
         cairo_move_to(cr, x0 - 6, yc);
         bool up = true;
-        for (double x = x0; x <= x1 + 12; x += 9, up = !up)
-          cairo_line_to(cr, x, yc + (up ? 6 : -6));
+        for (double x = x0; x <= x1 + 12; x += 9, up = !up) cairo_line_to(cr, x, yc + (up ? 6 : -6));
         outline(cr, 5, a);
       }
       break;
@@ -270,8 +266,7 @@ void paintUprightFish(cairo_t* cr, const FishDesign& d, unsigned seed, bool open
     fillVertical(cr, kMouthY - 6, darker(lip, 0.08), kMouthY + 7, lighter(lip, 0.3));
     outline(cr, 2.6);
     cairo_move_to(cr, kMouthX - 7, kMouthY + 1.5);
-    cairo_curve_to(cr, kMouthX - 3, kMouthY - 0.5, kMouthX + 3, kMouthY - 0.5, kMouthX + 7,
-                   kMouthY + 1.5);
+    cairo_curve_to(cr, kMouthX - 3, kMouthY - 0.5, kMouthX + 3, kMouthY - 0.5, kMouthX + 7, kMouthY + 1.5);
     outline(cr, 2.0);
     gloss(cr, kMouthX - 3, kMouthY + 5, 4, 1.6, 0.7);
   }
@@ -331,8 +326,7 @@ void hangingBodyPath(cairo_t* cr, const Spine& s) {
   s.at(0, x0, y0, nx, ny);
   double w0 = Spine::halfWidth(0);
   // Round crown: the curve rises about 0.7 w0 above the spine's first point.
-  cairo_curve_to(cr, x0 - nx * w0 + 1, y0 + w0 * 0.95, x0 + nx * w0 - 1, y0 + w0 * 0.95, left[0],
-                 left[1]);
+  cairo_curve_to(cr, x0 - nx * w0 + 1, y0 + w0 * 0.95, x0 + nx * w0 - 1, y0 + w0 * 0.95, left[0], left[1]);
   cairo_close_path(cr);
 }
 
@@ -383,8 +377,7 @@ void paintHangingFish(cairo_t* cr, const FishDesign& d, unsigned seed) {
   paintPattern(cr, d, 20, 26, 100, 126, seed + 7);
   double eyes[4];
   hangingEyeCentres(s, eyes);
-  softShadow(cr, (eyes[0] + eyes[2]) / 2, (eyes[1] + eyes[3]) / 2 + 6, 30, 26,
-             withAlpha(lighter(d.body, 0.6), 0.75));
+  softShadow(cr, (eyes[0] + eyes[2]) / 2, (eyes[1] + eyes[3]) / 2 + 6, 30, 26, withAlpha(lighter(d.body, 0.6), 0.75));
   gloss(cr, 48, 108, 8, 10, 0.5);
   cairo_restore(cr);
   hangingBodyPath(cr, s);
@@ -418,16 +411,11 @@ const bool kFishRegistered = [] {
     const FishDesign& d = kDesigns[k - 1];
     unsigned seed = 1000u + static_cast<unsigned>(k);
     std::string n = std::to_string(k);
-    Registrar(n + "Toy_Fish2.png", kFishW, kFishH,
-              [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
-    Registrar(n + "Toy_Fish2eye.png", kFishW, kFishH,
-              [](cairo_t* cr) { paintUprightEyes(cr, false); });
-    Registrar(n + "Toy_Fish.png", kFishW, kFishH,
-              [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
-    Registrar(n + "Toy_Fish_eye.png", kFishW, kFishH,
-              [](cairo_t* cr) { paintUprightEyes(cr, true); });
-    Registrar(n + "Toy_Fish3.png", kFishW, kFishH,
-              [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
+    Registrar(n + "Toy_Fish2.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
+    Registrar(n + "Toy_Fish2eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, false); });
+    Registrar(n + "Toy_Fish.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
+    Registrar(n + "Toy_Fish_eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, true); });
+    Registrar(n + "Toy_Fish3.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
     Registrar(n + "Toy_Fish3eye.png", kFishW, kFishH, [](cairo_t* cr) { paintHangingEyes(cr); });
   }
   return true;
@@ -444,11 +432,9 @@ void paintCup(cairo_t* cr, Cup c, Rgba colour, Rgba band) {
   auto wall = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, c.cx - c.rx, oy);
-    cairo_curve_to(cr, c.cx - c.rx * 1.02, oy - c.lipY * 0.8, c.cx - bottomRx - c.rx * 0.16, 2.5,
-                   c.cx - bottomRx, 2);
+    cairo_curve_to(cr, c.cx - c.rx * 1.02, oy - c.lipY * 0.8, c.cx - bottomRx - c.rx * 0.16, 2.5, c.cx - bottomRx, 2);
     cairo_curve_to(cr, c.cx - bottomRx * 0.5, 0.8, c.cx + bottomRx * 0.5, 0.8, c.cx + bottomRx, 2);
-    cairo_curve_to(cr, c.cx + bottomRx + c.rx * 0.16, 2.5, c.cx + c.rx * 1.02, oy - c.lipY * 0.8,
-                   c.cx + c.rx, oy);
+    cairo_curve_to(cr, c.cx + bottomRx + c.rx * 0.16, 2.5, c.cx + c.rx * 1.02, oy - c.lipY * 0.8, c.cx + c.rx, oy);
     // Along the front half of the opening back to the start.
     cairo_save(cr);
     cairo_translate(cr, c.cx, oy);
@@ -514,15 +500,7 @@ const Rgba kCupBand = hex(0x4d96ff);
 }  // namespace
 
 // Seat sizes and lip heights come from where the game puts each fish in its seat.
-FC_PICTURE("Fishing_Dish1_1.png", 104, 80) {
-  paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b));
-}
-FC_PICTURE("Fishing_Dish2_1.png", 120, 94) {
-  paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand);
-}
-FC_PICTURE("Fishing_Dish2_1_1_1.png", 86, 82) {
-  paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b));
-}
-FC_PICTURE("Fishing_Dish3_1.png", 84, 61) {
-  paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde));
-}
+FC_PICTURE("Fishing_Dish1_1.png", 104, 80) { paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b)); }
+FC_PICTURE("Fishing_Dish2_1.png", 120, 94) { paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand); }
+FC_PICTURE("Fishing_Dish2_1_1_1.png", 86, 82) { paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b)); }
+FC_PICTURE("Fishing_Dish3_1.png", 84, 61) { paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde)); }

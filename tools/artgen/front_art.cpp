@@ -1,14 +1,14 @@
 // Front-end pictures: the loading screen and its title words, the main-menu buttons, the
 // choice screen with its cards, and the time and hand popups.
-#include <cairo.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include <cairo.h>
 
 #include "art.hpp"
 #include "draw.hpp"
@@ -75,12 +75,12 @@ struct Glyph {
 
 // How a title word is drawn: chunky letters with a white rim, an ink edge and a shadow.
 struct Lettering {
-  double size = 100;      // font size in layout units
-  double condense = 1.0;  // horizontal squeeze of every letter
-  double ink = 3.5;       // dark outer edge, canvas px
-  double rim = 6.0;       // white band between the edge and the letter, canvas px
-  double drop = 5.0;      // shadow offset below the word, canvas px
-  double gloss = 0.45;    // strength of the highlight on each letter's top
+  double size = 100;          // font size in layout units
+  double condense = 1.0;      // horizontal squeeze of every letter
+  double ink = 3.5;           // dark outer edge, canvas px
+  double rim = 6.0;           // white band between the edge and the letter, canvas px
+  double drop = 5.0;          // shadow offset below the word, canvas px
+  double gloss = 0.45;        // strength of the highlight on each letter's top
   bool whiteLetters = false;  // plain white letters (on buttons) instead of colour gradients
 };
 
@@ -102,10 +102,8 @@ void glyphPath(cairo_t* cr, const Glyph& g, const Lettering& s) {
 }
 
 // Letters on one baseline from x = 0; bounce, tilt and colour repeat if shorter than the text.
-std::vector<Glyph> lineOfLetters(cairo_t* cr, const std::vector<std::string>& letters,
-                                 const Lettering& s, double tracking,
-                                 const std::vector<double>& bounce,
-                                 const std::vector<double>& tilt,
+std::vector<Glyph> lineOfLetters(cairo_t* cr, const std::vector<std::string>& letters, const Lettering& s,
+                                 double tracking, const std::vector<double>& bounce, const std::vector<double>& tilt,
                                  const std::vector<Rgba>& colours) {
   std::vector<Glyph> out;
   double x = 0;
@@ -114,8 +112,7 @@ std::vector<Glyph> lineOfLetters(cairo_t* cr, const std::vector<std::string>& le
   for (size_t i = 0; i < letters.size(); ++i) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, letters[i].c_str(), &e);
-    out.push_back({letters[i], x, bounce[i % bounce.size()], tilt[i % tilt.size()],
-                   colours[i % colours.size()]});
+    out.push_back({letters[i], x, bounce[i % bounce.size()], tilt[i % tilt.size()], colours[i % colours.size()]});
     x += e.x_advance * s.condense + tracking;
   }
   cairo_restore(cr);
@@ -187,8 +184,7 @@ void paintWord(cairo_t* cr, const std::vector<Glyph>& glyphs, const Lettering& s
 }
 
 // One plain line of text centred on cx, baseline at y (captions on boards).
-void caption(cairo_t* cr, const std::string& text, double cx, double y, double size, Rgba c,
-             double condense = 1.0) {
+void caption(cairo_t* cr, const std::string& text, double cx, double y, double size, Rgba c, double condense = 1.0) {
   cairo_save(cr);
   selectFont(cr, size);
   cairo_text_extents_t e;
@@ -215,8 +211,7 @@ void cloud(cairo_t* cr, double cx, double cy, double w) {
   auto shapes = [&](double grow) {
     cairo_new_path(cr);
     for (const auto& p : puffs) circle(cr, cx + p.x * u, cy + p.y * u, p.r * u + grow);
-    art::roundedRect(cr, cx - 60 * u - grow, cy - 16 * u - grow, 120 * u + 2 * grow,
-                     24 * u + 2 * grow, 12 * u + grow);
+    art::roundedRect(cr, cx - 60 * u - grow, cy - 16 * u - grow, 120 * u + 2 * grow, 24 * u + 2 * grow, 12 * u + grow);
   };
   // Each part is filled separately; the union of opaque parts needs no path arithmetic.
   shapes(3.0);
@@ -270,9 +265,8 @@ void coral(cairo_t* cr, double x, double y, double s, Rgba c) {
   struct Branch {
     double x0, y0, x1, y1, w;
   };
-  const Branch branches[] = {{0, 0, 0, 40, 15},     {0, 24, -26, 52, 11}, {-26, 52, -30, 76, 9},
-                             {-26, 52, -44, 66, 8}, {0, 40, 10, 74, 10},  {0, 18, 28, 44, 11},
-                             {28, 44, 42, 62, 8},   {28, 44, 24, 70, 8}};
+  const Branch branches[] = {{0, 0, 0, 40, 15},   {0, 24, -26, 52, 11}, {-26, 52, -30, 76, 9}, {-26, 52, -44, 66, 8},
+                             {0, 40, 10, 74, 10}, {0, 18, 28, 44, 11},  {28, 44, 42, 62, 8},   {28, 44, 24, 70, 8}};
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& b : branches) {
       cairo_new_path(cr);
@@ -289,8 +283,8 @@ void coral(cairo_t* cr, double x, double y, double s, Rgba c) {
 }
 
 // Side view of a friendly cartoon fish, len long, facing right (dir 1) or left (dir -1).
-void sideFish(cairo_t* cr, double cx, double cy, double len, Rgba body, int dir,
-              double tiltDeg = 0, bool stripes = false) {
+void sideFish(cairo_t* cr, double cx, double cy, double len, Rgba body, int dir, double tiltDeg = 0,
+              bool stripes = false) {
   const double k = len / 110.0;
   const double line = 3.2 / k;
   cairo_save(cr);
@@ -449,18 +443,17 @@ struct SeatAt {
 
 // Draws the seats back to front; every third fish has its mouth open, as on a turning toy.
 void drawSeats(cairo_t* cr, std::vector<SeatAt> seats, const SeatLook& look) {
-  std::stable_sort(seats.begin(), seats.end(),
-                   [](const SeatAt& a, const SeatAt& b) { return a.y > b.y; });
+  std::stable_sort(seats.begin(), seats.end(), [](const SeatAt& a, const SeatAt& b) { return a.y > b.y; });
   int n = 0;
   for (const auto& s : seats) {
     const bool open = (n++ % 3 == 1);
     const std::string k = std::to_string(s.design);
     const double c = look.cupScale;
     drawPicture(cr, look.cup, s.x, s.y, c);
-    drawPicture(cr, k + (open ? "Toy_Fish.png" : "Toy_Fish2.png"), s.x + c * look.fishDx,
-                s.y + c * look.fishDy, c * look.fishScale);
-    drawPicture(cr, k + (open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png"), s.x + c * look.eyeDx,
-                s.y + c * look.eyeDy, c * look.fishScale);
+    drawPicture(cr, k + (open ? "Toy_Fish.png" : "Toy_Fish2.png"), s.x + c * look.fishDx, s.y + c * look.fishDy,
+                c * look.fishScale);
+    drawPicture(cr, k + (open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png"), s.x + c * look.eyeDx, s.y + c * look.eyeDy,
+                c * look.fishScale);
   }
 }
 
@@ -468,8 +461,7 @@ void drawSeats(cairo_t* cr, std::vector<SeatAt> seats, const SeatLook& look) {
 
 // A popup board: soft shadow, ink edge, a coloured frame and a cream panel.
 void board(cairo_t* cr, Box b, Rgba frame, double radius = 40) {
-  art::softShadow(cr, b.x + b.w / 2, b.y + b.h * 0.45 - 8, b.w * 0.56, b.h * 0.56,
-                  art::withAlpha(pal::shadow, 0.35));
+  art::softShadow(cr, b.x + b.w / 2, b.y + b.h * 0.45 - 8, b.w * 0.56, b.h * 0.56, art::withAlpha(pal::shadow, 0.35));
   cairo_new_path(cr);
   art::roundedRect(cr, b.x, b.y, b.w, b.h, radius);
   art::fillVertical(cr, b.y + b.h, art::lighter(frame, 0.2), b.y, art::darker(frame, 0.12));
@@ -512,8 +504,7 @@ void banner(cairo_t* cr, double cx, double cy, double w, double h, Rgba c) {
 }
 
 // A clock face with a big numeral (or an infinity sign when `numeral` is empty).
-void clockFace(cairo_t* cr, double cx, double cy, double r, const std::string& numeral,
-               Rgba ringColour) {
+void clockFace(cairo_t* cr, double cx, double cy, double r, const std::string& numeral, Rgba ringColour) {
   art::softShadow(cr, cx + 1, cy - 4, r * 1.05, r * 0.9);
   cairo_new_path(cr);
   circle(cr, cx, cy, r);
@@ -525,8 +516,7 @@ void clockFace(cairo_t* cr, double cx, double cy, double r, const std::string& n
   // Bells on top make it read as a clock and not a plate.
   for (int side : {-1, 1}) {
     const double a = rad(90 - side * 40);
-    art::ellipse(cr, cx + r * 1.02 * std::cos(a), cy + r * 1.02 * std::sin(a), r * 0.24,
-                 r * 0.24);
+    art::ellipse(cr, cx + r * 1.02 * std::cos(a), cy + r * 1.02 * std::sin(a), r * 0.24, r * 0.24);
     art::fill(cr, art::lighter(ringColour, 0.1));
     art::outline(cr, 3);
   }
@@ -652,8 +642,7 @@ void rodInFist(cairo_t* cr, double len, double ink, bool withArm) {
 
 // A child's hand holding a little rod on a rounded tile, with a round letter badge. `mirror`
 // flips the drawing (not the letter) for the right hand; the tile clips the arm.
-void handWithRod(cairo_t* cr, double w, double h, bool mirror, const std::string& letter,
-                 Rgba tile) {
+void handWithRod(cairo_t* cr, double w, double h, bool mirror, const std::string& letter, Rgba tile) {
   const double inset = 4;
   auto tileShape = [&] {
     cairo_new_path(cr);
@@ -728,8 +717,7 @@ FC_PICTURE("Lodding.png", 640, 1136) {
   cairo_new_path(cr);
   // Sun glow and sun, upper right, clear of the title group.
   cairo_rectangle(cr, 0, kSea, W, H - kSea);
-  art::fillRadial(cr, 530, 1020, 210, art::withAlpha(pal::yellow, 0.55),
-                  art::withAlpha(pal::yellow, 0));
+  art::fillRadial(cr, 530, 1020, 210, art::withAlpha(pal::yellow, 0.55), art::withAlpha(pal::yellow, 0));
   cairo_new_path(cr);
   for (int i = 0; i < 12; ++i) {
     const double a = rad(i * 30 + 8);
@@ -762,8 +750,7 @@ FC_PICTURE("Lodding.png", 640, 1136) {
   // Sea with a wavy surface.
   auto surface = [&](double y, double amp, double wave, double phase) {
     cairo_move_to(cr, -10, y);
-    for (double x = -10; x <= W + 10; x += 4)
-      cairo_line_to(cr, x, y + amp * std::sin((x + phase) * 2 * kPi / wave));
+    for (double x = -10; x <= W + 10; x += 4) cairo_line_to(cr, x, y + amp * std::sin((x + phase) * 2 * kPi / wave));
   };
   cairo_new_path(cr);
   surface(kSea, 5, 80, 0);
@@ -786,8 +773,7 @@ FC_PICTURE("Lodding.png", 640, 1136) {
     cairo_line_to(cr, x0 + 70 - 100, 120);
     cairo_line_to(cr, x0 - 60 - 100, 120);
     cairo_close_path(cr);
-    art::fillVertical(cr, kSea, art::withAlpha(pal::white, 0.16), 140,
-                      art::withAlpha(pal::white, 0));
+    art::fillVertical(cr, kSea, art::withAlpha(pal::white, 0.16), 140, art::withAlpha(pal::white, 0));
     cairo_new_path(cr);
   }
   // Soft ripple marks.
@@ -836,14 +822,10 @@ FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
   std::vector<double> lx, ly, rx, ry;
   for (int i = 0; i <= kSteps; ++i) {
     const double t = static_cast<double>(i) / kSteps, u = 1 - t;
-    const double x = u * u * u * px[0] + 3 * u * u * t * px[1] + 3 * u * t * t * px[2] +
-                     t * t * t * px[3];
-    const double y = u * u * u * py[0] + 3 * u * u * t * py[1] + 3 * u * t * t * py[2] +
-                     t * t * t * py[3];
-    const double dx = 3 * u * u * (px[1] - px[0]) + 6 * u * t * (px[2] - px[1]) +
-                      3 * t * t * (px[3] - px[2]);
-    const double dy = 3 * u * u * (py[1] - py[0]) + 6 * u * t * (py[2] - py[1]) +
-                      3 * t * t * (py[3] - py[2]);
+    const double x = u * u * u * px[0] + 3 * u * u * t * px[1] + 3 * u * t * t * px[2] + t * t * t * px[3];
+    const double y = u * u * u * py[0] + 3 * u * u * t * py[1] + 3 * u * t * t * py[2] + t * t * t * py[3];
+    const double dx = 3 * u * u * (px[1] - px[0]) + 6 * u * t * (px[2] - px[1]) + 3 * t * t * (px[3] - px[2]);
+    const double dy = 3 * u * u * (py[1] - py[0]) + 6 * u * t * (py[2] - py[1]) + 3 * t * t * (py[3] - py[2]);
     const double n = std::hypot(dx, dy), half = (18 - 9 * t) / 2;
     lx.push_back(x - dy / n * half);
     ly.push_back(y + dx / n * half);
@@ -869,8 +851,7 @@ FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
     art::outline(cr, 10, pal::red);
   }
   cairo_new_path(cr);
-  for (int i = 0; i <= kSteps; ++i)
-    cairo_line_to(cr, lx[i] * 0.7 + rx[i] * 0.3, ly[i] * 0.7 + ry[i] * 0.3);
+  for (int i = 0; i <= kSteps; ++i) cairo_line_to(cr, lx[i] * 0.7 + rx[i] * 0.3, ly[i] * 0.7 + ry[i] * 0.3);
   art::outline(cr, 2.5, art::withAlpha(pal::white, 0.7));
   cairo_restore(cr);
   pole();
@@ -915,17 +896,16 @@ FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
 FC_PICTURE("Splash_Title_Fishing.png", 480, 150) {
   const Lettering style{.size = 100, .condense = 1.05, .ink = 5, .rim = 7, .drop = 6};
   const std::vector<Rgba> colours = {pal::orange, pal::yellow, pal::lime, pal::teal};
-  auto glyphs = lineOfLetters(cr, {"F", "i", "s", "h"}, style, 2, {2, 8, 0, 6}, {5, -4, 4, -5},
-                              colours);
+  auto glyphs = lineOfLetters(cr, {"F", "i", "s", "h"}, style, 2, {2, 8, 0, 6}, {5, -4, 4, -5}, colours);
   paintWord(cr, glyphs, style, {0, 0, 480, 150});
 }
 
 FC_PICTURE("Splash_Title_Toy.png", 300, 140) {
   // "Carousel" rides on a gentle arch, each letter tilted along it like a seat on the ride.
   const Lettering style{.size = 100, .condense = 0.9, .ink = 3.5, .rim = 5, .drop = 5};
-  auto glyphs = lineOfLetters(cr, {"C", "a", "r", "o", "u", "s", "e", "l"}, style, -4, {0},
-                              {0}, {pal::red, pal::pink, pal::violet, pal::blue, pal::teal,
-                                    pal::green, pal::orange, pal::red});
+  auto glyphs =
+      lineOfLetters(cr, {"C", "a", "r", "o", "u", "s", "e", "l"}, style, -4, {0}, {0},
+                    {pal::red, pal::pink, pal::violet, pal::blue, pal::teal, pal::green, pal::orange, pal::red});
   const double width = glyphs.back().x + 30;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const double t = (glyphs[i].x + 20) / width * 2 - 1;  // -1 .. 1 across the word
@@ -1020,8 +1000,7 @@ void moreButton(cairo_t* cr) {
     art::fill(cr, tiles[i]);
     art::outline(cr, 2.2);
   }
-  const Lettering style{.size = 100, .ink = 2.5, .rim = 0, .drop = 3, .gloss = 0.2,
-                        .whiteLetters = true};
+  const Lettering style{.size = 100, .ink = 2.5, .rim = 0, .drop = 3, .gloss = 0.2, .whiteLetters = true};
   auto glyphs = lineOfLetters(cr, {"M", "o", "r", "e"}, style, 1, {0}, {0}, {pal::white});
   paintWord(cr, glyphs, style, {slot.cx - 28, slot.cy - 30, 120, 58});
 }
@@ -1072,8 +1051,8 @@ FC_PICTURE("Splash_BT_Play_BG.png", 240, 240) {
     cairo_new_path(cr);
     cairo_move_to(cr, c + r0 * std::cos(a - half * 0.5), c + r0 * std::sin(a - half * 0.5));
     cairo_line_to(cr, c + r1 * std::cos(a - half), c + r1 * std::sin(a - half));
-    cairo_arc(cr, c + r1 * std::cos(half) * std::cos(a), c + r1 * std::cos(half) * std::sin(a),
-              tip, a - kPi / 2, a + kPi / 2);
+    cairo_arc(cr, c + r1 * std::cos(half) * std::cos(a), c + r1 * std::cos(half) * std::sin(a), tip, a - kPi / 2,
+              a + kPi / 2);
     cairo_line_to(cr, c + r0 * std::cos(a + half * 0.5), c + r0 * std::sin(a + half * 0.5));
     cairo_close_path(cr);
     const Rgba ray = (i % 2 == 0) ? pal::yellow : pal::orange;
@@ -1083,8 +1062,7 @@ FC_PICTURE("Splash_BT_Play_BG.png", 240, 240) {
   // A sparkle between each pair of rays.
   for (int i = 0; i < kRays; ++i) {
     const double a = 2 * kPi * (i + 0.5) / kRays;
-    art::star(cr, c + 100 * std::cos(a), c + 100 * std::sin(a), 7, 2.2,
-              (i + 0.5) * 360.0 / kRays - 90, 4);
+    art::star(cr, c + 100 * std::cos(a), c + 100 * std::sin(a), 7, 2.2, (i + 0.5) * 360.0 / kRays - 90, 4);
     art::fill(cr, art::withAlpha(pal::white, 0.9));
     cairo_new_path(cr);
   }
@@ -1118,8 +1096,7 @@ FC_PICTURE("Level_BG.png", 640, 1136) {
     cairo_line_to(cr, 320 + 1600 * std::cos(a0), 1250 + 1600 * std::sin(a0));
     cairo_line_to(cr, 320 + 1600 * std::cos(a1), 1250 + 1600 * std::sin(a1));
     cairo_close_path(cr);
-    art::fillVertical(cr, 1136, art::withAlpha(pal::white, 0.22), 200,
-                      art::withAlpha(pal::white, 0.02));
+    art::fillVertical(cr, 1136, art::withAlpha(pal::white, 0.22), 200, art::withAlpha(pal::white, 0.02));
     cairo_new_path(cr);
   }
   // Scalloped bunting along the top edge.
@@ -1165,10 +1142,9 @@ FC_PICTURE("Choose_Title.png", 560, 150) {
   art::outline(cr, 3, art::withAlpha(pal::white, 0.7));
   sideFish(cr, 82, 74, 86, pal::coral, 1, 8, true);
   const Lettering style{.size = 100, .ink = 4, .rim = 6, .drop = 5};
-  auto glyphs = lineOfLetters(cr, {"C", "h", "o", "o", "s", "e", "!"}, style, 0,
-                              {0, 4, 0, 5, 0, 4, 2}, {3, -3, 3, -3, 3, -3, -8},
-                              {pal::red, pal::orange, pal::yellow, pal::green, pal::teal,
-                               pal::blue, pal::violet});
+  auto glyphs =
+      lineOfLetters(cr, {"C", "h", "o", "o", "s", "e", "!"}, style, 0, {0, 4, 0, 5, 0, 4, 2}, {3, -3, 3, -3, 3, -3, -8},
+                    {pal::red, pal::orange, pal::yellow, pal::green, pal::teal, pal::blue, pal::violet});
   paintWord(cr, glyphs, style, {146, 0, 414, 150});
 }
 
@@ -1212,8 +1188,7 @@ void card(cairo_t* cr, Rgba theme, const std::string& numeral, Toy toy) {
   toy(cr);
   // Big numeral on a gold badge in the top-left corner.
   const art::IconSlot badge = art::roundButton(cr, 74, 446, 60, pal::gold);
-  const Lettering style{.size = 100, .ink = 3.5, .rim = 0, .drop = 4, .gloss = 0.25,
-                        .whiteLetters = true};
+  const Lettering style{.size = 100, .ink = 3.5, .rim = 0, .drop = 4, .gloss = 0.25, .whiteLetters = true};
   auto glyphs = lineOfLetters(cr, {numeral}, style, 0, {0}, {0}, {pal::white});
   paintWord(cr, glyphs, style, {badge.cx - 46, badge.cy - 40, 92, 80});
   cairo_new_path(cr);
@@ -1238,8 +1213,7 @@ struct ToyFrame {
   double y(double py) const { return 293 + (py - by) * kToyScale; }
 };
 
-void placeSeats(cairo_t* cr, const ToyFrame& f, const std::vector<SeatAt>& design,
-                const SeatLook& look) {
+void placeSeats(cairo_t* cr, const ToyFrame& f, const std::vector<SeatAt>& design, const SeatLook& look) {
   std::vector<SeatAt> seats;
   for (const auto& s : design) seats.push_back({f.x(s.x), f.y(s.y), s.design});
   SeatLook scaled = look;
@@ -1254,10 +1228,9 @@ FC_PICTURE("Level_1.png", 580, 520) {
     const ToyFrame f{320, 338};
     drawPicture(c, "Dish1_1.png", f.x(320), f.y(330), kToyScale);
     // Theme-1 seats at their starting ring points; fish i has design ((i - 1) mod 8) + 1.
-    const double points[19][2] = {{341, 220}, {226, 230}, {130, 280}, {76, 358},  {100, 452},
-                                  {182, 508}, {285, 543}, {409, 524}, {503, 470}, {553, 396},
-                                  {535, 310}, {455, 250}, {302, 300}, {201, 342}, {220, 426},
-                                  {330, 459}, {433, 410}, {423, 332}, {318, 373}};
+    const double points[19][2] = {{341, 220}, {226, 230}, {130, 280}, {76, 358},  {100, 452}, {182, 508}, {285, 543},
+                                  {409, 524}, {503, 470}, {553, 396}, {535, 310}, {455, 250}, {302, 300}, {201, 342},
+                                  {220, 426}, {330, 459}, {433, 410}, {423, 332}, {318, 373}};
     std::vector<SeatAt> seats;
     for (int i = 0; i < 19; ++i) seats.push_back({points[i][0], points[i][1], i % 8 + 1});
     placeSeats(c, f, seats, {"Fishing_Dish1_1.png", 0.85, 0, 0, 0, 0, 1.0});
@@ -1273,14 +1246,10 @@ FC_PICTURE("Level2.png", 580, 520) {
     // The three far outer seats ride under the raised platform.
     placeSeats(c, f, {{184, 544, 5}, {343, 569, 6}, {500, 520, 7}}, outer);
     drawPicture(c, "Dish2_Up_1.png", f.x(320), f.y(472), kToyScale * 0.95);
-    placeSeats(c, f,
-               {{363, 258, 1}, {192, 278, 2}, {90, 358, 3}, {82, 458, 4}, {560, 416, 8},
-                {510, 320, 5}},
-               outer);
-    placeSeats(c, f,
-               {{319, 464, 3}, {234, 498, 5}, {244, 569, 6}, {329, 603, 7}, {403, 568, 4},
-                {413, 500, 8}, {325, 533, 1}},
-               inner);
+    placeSeats(c, f, {{363, 258, 1}, {192, 278, 2}, {90, 358, 3}, {82, 458, 4}, {560, 416, 8}, {510, 320, 5}}, outer);
+    placeSeats(
+        c, f, {{319, 464, 3}, {234, 498, 5}, {244, 569, 6}, {329, 603, 7}, {403, 568, 4}, {413, 500, 8}, {325, 533, 1}},
+        inner);
   });
 }
 
@@ -1289,11 +1258,24 @@ FC_PICTURE("Level3.png", 580, 520) {
     const ToyFrame f{325, 392};
     drawPicture(c, "Dish3_1.png", f.x(325), f.y(390), kToyScale);
     placeSeats(c, f,
-               {{112.3, 284.5, 1}, {48.4, 338.4, 2},  {96.4, 394.3, 3},  {190.2, 404.3, 4},
-                {254.1, 352.4, 5}, {212.2, 294.4, 6}, {461.8, 284.5, 8}, {399.9, 338.4, 1},
-                {443.8, 394.3, 2}, {537.6, 404.3, 3}, {599.5, 352.4, 4}, {557.6, 292.5, 5},
-                {286.1, 488.1, 5}, {224.2, 542.0, 6}, {270.1, 598.0, 7}, {361.9, 609.9, 8},
-                {427.8, 556.0, 1}, {385.9, 498.1, 2}},
+               {{112.3, 284.5, 1},
+                {48.4, 338.4, 2},
+                {96.4, 394.3, 3},
+                {190.2, 404.3, 4},
+                {254.1, 352.4, 5},
+                {212.2, 294.4, 6},
+                {461.8, 284.5, 8},
+                {399.9, 338.4, 1},
+                {443.8, 394.3, 2},
+                {537.6, 404.3, 3},
+                {599.5, 352.4, 4},
+                {557.6, 292.5, 5},
+                {286.1, 488.1, 5},
+                {224.2, 542.0, 6},
+                {270.1, 598.0, 7},
+                {361.9, 609.9, 8},
+                {427.8, 556.0, 1},
+                {385.9, 498.1, 2}},
                {"Fishing_Dish3_1.png", 1.0, 0, 2.5, -1, 2.5, 0.8});
   });
 }

@@ -42,15 +42,11 @@ void goldStar(cairo_t* cr, double cx, double cy, double r, double tilt) {
 // A soft cloud made of overlapping puffs.
 void cloud(cairo_t* cr, double cx, double cy, double w, double alpha) {
   cairo_new_path(cr);
-  const double puffs[][3] = {{-0.32, 0.0, 0.22},
-                             {-0.08, 0.12, 0.3},
-                             {0.22, 0.06, 0.25},
-                             {0.4, -0.04, 0.16},
-                             {0.0, -0.08, 0.26}};
+  const double puffs[][3] = {
+      {-0.32, 0.0, 0.22}, {-0.08, 0.12, 0.3}, {0.22, 0.06, 0.25}, {0.4, -0.04, 0.16}, {0.0, -0.08, 0.26}};
   for (const auto& p : puffs) ellipse(cr, cx + p[0] * w, cy + p[1] * w, p[2] * w, p[2] * w * 0.8);
   cairo_rectangle(cr, cx - 0.42 * w, cy - 0.18 * w, 0.86 * w, 0.16 * w);
-  fillVertical(cr, cy - 0.2 * w, withAlpha(hex(0xe6f4ff), alpha), cy + 0.4 * w,
-               withAlpha(palette::white, alpha));
+  fillVertical(cr, cy - 0.2 * w, withAlpha(hex(0xe6f4ff), alpha), cy + 0.4 * w, withAlpha(palette::white, alpha));
   cairo_new_path(cr);
 }
 
@@ -73,8 +69,7 @@ FC_PICTURE("Play_Background.png", 640, 1136) {
   for (int row = 0; row < 5; ++row) {
     double y = 585 - row * 28 - row * row * 3;
     cairo_move_to(cr, -10, y);
-    for (double x = -10; x <= 650; x += 40)
-      cairo_curve_to(cr, x + 10, y + 5, x + 30, y + 5, x + 40, y);
+    for (double x = -10; x <= 650; x += 40) cairo_curve_to(cr, x + 10, y + 5, x + 30, y + 5, x + 40, y);
     outline(cr, 3, withAlpha(palette::white, 0.35 - row * 0.04));
   }
   // Horizon glow.
@@ -134,8 +129,7 @@ void themeBand(cairo_t* cr, Rgba colour) {
     cairo_line_to(cr, 640, 132);
     cairo_line_to(cr, 640, hem);
     for (double x = 640; x > 0; x -= stripe)
-      cairo_curve_to(cr, x - 4, hem - drop * 1.3, x - stripe + 4, hem - drop * 1.3, x - stripe,
-                     hem);
+      cairo_curve_to(cr, x - 4, hem - drop * 1.3, x - stripe + 4, hem - drop * 1.3, x - stripe, hem);
     cairo_close_path(cr);
   };
   // Soft shadow under the hem.
@@ -149,8 +143,7 @@ void themeBand(cairo_t* cr, Rgba colour) {
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_new_path(cr);
-  for (double x = stripe / 2; x < 640; x += 2 * stripe)
-    cairo_rectangle(cr, x - stripe / 2 + stripe, 0, stripe, 132);
+  for (double x = stripe / 2; x < 640; x += 2 * stripe) cairo_rectangle(cr, x - stripe / 2 + stripe, 0, stripe, 132);
   fill(cr, withAlpha(lighter(colour, 0.75), 0.9));
   cairo_new_path(cr);
   // Fold shading inside each stripe makes the cloth look soft.
@@ -271,8 +264,7 @@ namespace {
 // The rod's centre line: a smooth curve through the four grips, then up to the tip ring.
 struct RodCurve {
   // Points on the centre line, handle end first; the grips sit at indices 1, 2, 3, 4.
-  static constexpr double pts[][2] = {{17, 25},   {40, 35},   {120, 70}, {190, 95},
-                                      {270, 110}, {286, 122}, {292, 138}};
+  static constexpr double pts[][2] = {{17, 25}, {40, 35}, {120, 70}, {190, 95}, {270, 110}, {286, 122}, {292, 138}};
   static constexpr int n = 7;
   // Catmull-Rom point on segment i at parameter t.
   static void at(int i, double t, double& x, double& y) {
@@ -280,8 +272,8 @@ struct RodCurve {
     double t2 = t * t, t3 = t2 * t;
     for (int c = 0; c < 2; ++c) {
       double p0 = p(i - 1, c), p1 = p(i, c), p2 = p(i + 1, c), p3 = p(i + 2, c);
-      double v = 0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 +
-                        (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+      double v =
+          0.5 * (2 * p1 + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
       (c == 0 ? x : y) = v;
     }
   }
@@ -588,8 +580,7 @@ void netIcon(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 0.45 * s, cy + 0.22 * s);
   cairo_curve_to(cr, cx - 0.45 * s, cy - 0.35 * s, cx - 0.2 * s, cy - 0.45 * s, cx, cy - 0.45 * s);
-  cairo_curve_to(cr, cx + 0.2 * s, cy - 0.45 * s, cx + 0.45 * s, cy - 0.35 * s, cx + 0.45 * s,
-                 cy + 0.22 * s);
+  cairo_curve_to(cr, cx + 0.2 * s, cy - 0.45 * s, cx + 0.45 * s, cy - 0.35 * s, cx + 0.45 * s, cy + 0.22 * s);
   cairo_close_path(cr);
   fill(cr, hex(0xffffff, 0.25));
   cairo_save(cr);
@@ -660,11 +651,9 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, double sag, R
   }
   cairo_new_path(cr);
   cairo_move_to(cr, cx - w / 2, cy + h / 2);
-  cairo_curve_to(cr, cx - w / 4, cy + h / 2 - sag, cx + w / 4, cy + h / 2 - sag, cx + w / 2,
-                 cy + h / 2);
+  cairo_curve_to(cr, cx - w / 4, cy + h / 2 - sag, cx + w / 4, cy + h / 2 - sag, cx + w / 2, cy + h / 2);
   cairo_line_to(cr, cx + w / 2, cy - h / 2);
-  cairo_curve_to(cr, cx + w / 4, cy - h / 2 - sag, cx - w / 4, cy - h / 2 - sag, cx - w / 2,
-                 cy - h / 2);
+  cairo_curve_to(cr, cx + w / 4, cy - h / 2 - sag, cx - w / 4, cy - h / 2 - sag, cx - w / 2, cy - h / 2);
   cairo_close_path(cr);
   fillVertical(cr, cy - h / 2 - sag, darker(colour, 0.05), cy + h / 2, lighter(colour, 0.2));
   outline(cr, 3.5);

@@ -1,9 +1,9 @@
 #include "effects.hpp"
 
-#include "voices.hpp"
-
 #include <cmath>
 #include <numbers>
+
+#include "voices.hpp"
 
 namespace soundgen {
 
@@ -25,9 +25,7 @@ void addGlide(Mono& out, double at, double seconds, Freq freq, Level level) {
 }
 
 // Rises over `attack` seconds, then falls by 1/e every `decay` seconds.
-double strike(double t, double attack, double decay) {
-  return (1 - std::exp(-t / attack)) * std::exp(-t / decay);
-}
+double strike(double t, double attack, double decay) { return (1 - std::exp(-t / attack)) * std::exp(-t / decay); }
 
 // Closes an effect: gentle end, then the common peak level.
 Mono finish(Mono out, double fadeOut) {
@@ -44,28 +42,31 @@ Mono catchFish() {
   const double bubbles[][2] = {{0.000, 380}, {0.045, 520}, {0.090, 450}};
   for (const auto& b : bubbles) {
     const double f0 = b[1];
-    addGlide(out, b[0], 0.09, [f0](double t) { return f0 * (1 + 1.6 * (1 - std::exp(-t / 0.015))); },
-             [](double t) { return 0.6 * strike(t, 0.002, 0.022); });
+    addGlide(
+        out, b[0], 0.09, [f0](double t) { return f0 * (1 + 1.6 * (1 - std::exp(-t / 0.015))); },
+        [](double t) { return 0.6 * strike(t, 0.002, 0.022); });
   }
   // The boing: a spring wobble riding on a pitch that climbs an octave and a half.
-  addGlide(out, 0.12, 0.38,
-           [](double t) {
-             const double base = 220 * std::pow(3.0, std::min(t / 0.3, 1.0));
-             return base * (1 + 0.07 * std::sin(kTwoPi * 15 * t) * std::exp(-t / 0.18));
-           },
-           [](double t) { return (1 - std::exp(-t / 0.008)) * std::max(0.0, 1 - t / 0.38); });
+  addGlide(
+      out, 0.12, 0.38,
+      [](double t) {
+        const double base = 220 * std::pow(3.0, std::min(t / 0.3, 1.0));
+        return base * (1 + 0.07 * std::sin(kTwoPi * 15 * t) * std::exp(-t / 0.18));
+      },
+      [](double t) { return (1 - std::exp(-t / 0.008)) * std::max(0.0, 1 - t / 0.38); });
   // A little body for the boing: its octave, quietly.
-  addGlide(out, 0.12, 0.38,
-           [](double t) { return 440 * std::pow(3.0, std::min(t / 0.3, 1.0)); },
-           [](double t) { return 0.15 * (1 - std::exp(-t / 0.008)) * std::max(0.0, 1 - t / 0.3); });
+  addGlide(
+      out, 0.12, 0.38, [](double t) { return 440 * std::pow(3.0, std::min(t / 0.3, 1.0)); },
+      [](double t) { return 0.15 * (1 - std::exp(-t / 0.008)) * std::max(0.0, 1 - t / 0.3); });
   return finish(out, 0.04);
 }
 
 Mono dropInNet() {
   Mono out(samplesFor(0.4), 0.0);
   // The plop: a drop in pitch as the fish sinks into the mesh.
-  addGlide(out, 0, 0.25, [](double t) { return 110 + 210 * std::exp(-t / 0.025); },
-           [](double t) { return strike(t, 0.002, 0.06); });
+  addGlide(
+      out, 0, 0.25, [](double t) { return 110 + 210 * std::exp(-t / 0.025); },
+      [](double t) { return strike(t, 0.002, 0.06); });
   Noise noise(0x70B1);
   Biquad soft = Biquad::lowPass(1400);
   for (std::size_t i = 0; i < samplesFor(0.08); ++i) {
@@ -80,8 +81,9 @@ Mono dropInNet() {
 
 Mono playButton() {
   Mono out(samplesFor(0.14), 0.0);
-  addGlide(out, 0, 0.14, [](double t) { return 340 + 300 * std::exp(-t / 0.012); },
-           [](double t) { return strike(t, 0.001, 0.028); });
+  addGlide(
+      out, 0, 0.14, [](double t) { return 340 + 300 * std::exp(-t / 0.012); },
+      [](double t) { return strike(t, 0.001, 0.028); });
   Noise noise(0xB0B);
   Biquad soft = Biquad::lowPass(3000);
   for (std::size_t i = 0; i < samplesFor(0.006); ++i)
@@ -93,8 +95,9 @@ Mono clickOnButton() {
   Mono out(samplesFor(0.14), 0.0);
   mixInto(out, woodblock(1050, 1.0), 0);
   // The friendly part: a tiny rising tick just after the tap.
-  addGlide(out, 0.022, 0.1, [](double t) { return 900 + 500 * (1 - std::exp(-t / 0.02)); },
-           [](double t) { return 0.45 * strike(t, 0.002, 0.022); });
+  addGlide(
+      out, 0.022, 0.1, [](double t) { return 900 + 500 * (1 - std::exp(-t / 0.02)); },
+      [](double t) { return 0.45 * strike(t, 0.002, 0.022); });
   return finish(out, 0.03);
 }
 
@@ -111,8 +114,11 @@ Mono popupOpen() {
     out[i] += swell * band.process(noise.next());
   }
   // The sparkle: quiet high glockenspiel pings from a pentatonic scale.
-  const struct { double at; const char* note; double velocity; } pings[] = {
-      {0.18, "C7", 0.25}, {0.23, "E7", 0.3}, {0.28, "G7", 0.3}, {0.33, "A7", 0.25}, {0.39, "D7", 0.2}};
+  const struct {
+    double at;
+    const char* note;
+    double velocity;
+  } pings[] = {{0.18, "C7", 0.25}, {0.23, "E7", 0.3}, {0.28, "G7", 0.3}, {0.33, "A7", 0.25}, {0.39, "D7", 0.2}};
   for (const auto& p : pings) mixInto(out, glockenspiel(noteFrequency(p.note), p.velocity), samplesFor(p.at));
   return finish(out, 0.08);
 }

@@ -1,14 +1,14 @@
 // soundgen OUTDIR: synthesises every sound of the game and writes them there as MP3 files.
-#include "effects.hpp"
-#include "mp3_encoder.hpp"
-#include "music.hpp"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "effects.hpp"
+#include "mp3_encoder.hpp"
+#include "music.hpp"
 
 namespace {
 

@@ -12,8 +12,7 @@ namespace {
 // Feedback comb with a one-pole low-pass in its loop (the damping of a soft room).
 class Comb {
  public:
-  Comb(std::size_t length, double feedback, double damp)
-      : buffer_(length, 0.0), feedback_(feedback), damp_(damp) {}
+  Comb(std::size_t length, double feedback, double damp) : buffer_(length, 0.0), feedback_(feedback), damp_(damp) {}
   double process(double x) {
     const double y = buffer_[pos_];
     store_ = y * (1 - damp_) + store_ * damp_;

@@ -1,9 +1,9 @@
 #include "mp3_encoder.hpp"
 
-#include <lame/lame.h>
-
 #include <cassert>
 #include <memory>
+
+#include <lame/lame.h>
 
 namespace soundgen {
 
@@ -39,8 +39,8 @@ std::vector<unsigned char> encode(const Mono& left, const Mono* right, int kbps,
   const int frames = static_cast<int>(left.size());
   // Worst case from lame.h: 1.25 * samples + 7200 bytes, plus room for the final flush.
   std::vector<unsigned char> out(frames + frames / 4 + 7200 + 16384);
-  const int written = lame_encode_buffer_ieee_double(gf.get(), left.data(), right ? right->data() : left.data(),
-                                                     frames, out.data(), static_cast<int>(out.size()));
+  const int written = lame_encode_buffer_ieee_double(gf.get(), left.data(), right ? right->data() : left.data(), frames,
+                                                     out.data(), static_cast<int>(out.size()));
   if (written < 0) {
     error = "LAME failed while encoding (code " + std::to_string(written) + ")";
     return {};

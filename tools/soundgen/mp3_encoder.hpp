@@ -2,10 +2,10 @@
 // LAME info tag (encoder delay and padding) so that gapless decoders trim the edges exactly.
 #pragma once
 
-#include "signal.hpp"
-
 #include <string>
 #include <vector>
+
+#include "signal.hpp"
 
 namespace soundgen {
 

@@ -1,8 +1,5 @@
 #include "music.hpp"
 
-#include "mastering.hpp"
-#include "voices.hpp"
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -11,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "mastering.hpp"
+#include "voices.hpp"
 
 namespace soundgen {
 
@@ -23,13 +23,13 @@ constexpr int kBeatsPerBar = 4;
 
 // Lead line played on marimba (rests where the xylophone takes the B section).
 constexpr const char* kMarimbaLead =
-    "r:4 |"                                                  // intro
-    "E5:1 G5:0.5 E5:0.5 C5:1 G4:1 | A4:0.5 C5:0.5 E5:1 A5:1 G5:1 |"           // A
+    "r:4 |"                                                          // intro
+    "E5:1 G5:0.5 E5:0.5 C5:1 G4:1 | A4:0.5 C5:0.5 E5:1 A5:1 G5:1 |"  // A
     "F5:1 A5:0.5 F5:0.5 C5:1 A4:1 | B4:0.5 D5:0.5 G5:1 F5:0.5 E5:0.5 D5:1 |"
-    "E5:1 G5:0.5 E5:0.5 C6:1 G5:1 | A5:0.5 G5:0.5 E5:1 C5:1 E5:1 |"           // A'
+    "E5:1 G5:0.5 E5:0.5 C6:1 G5:1 | A5:0.5 G5:0.5 E5:1 C5:1 E5:1 |"  // A'
     "F5:0.5 E5:0.5 D5:1 B4:0.5 C5:0.5 D5:1 | C5:1.5 G4:0.5 C5:1 r:1 |"
-    "r:4 | r:4 | r:4 | r:4 |"                                                  // B
-    "E5:1 G5:0.5 E5:0.5 C5:1 G4:1 | A4:0.5 C5:0.5 E5:1 A5:1 C6:1 |"           // A return
+    "r:4 | r:4 | r:4 | r:4 |"                                        // B
+    "E5:1 G5:0.5 E5:0.5 C5:1 G4:1 | A4:0.5 C5:0.5 E5:1 A5:1 C6:1 |"  // A return
     "F5:0.5 A5:0.5 G5:0.5 F5:0.5 E5:0.5 F5:0.5 D5:1 | C5:2 r:2";
 
 // The B section's tune, brighter and higher, on xylophone.
@@ -39,7 +39,8 @@ constexpr const char* kXylophoneLead =
     "G5:0.5 B5:0.5 E5:1 A5:0.5 C6:0.5 A5:1 | F5:0.5 A5:0.5 D6:1 B5:0.5 A5:0.5 G5:0.5 F5:0.5 |"
     "r:4 | r:4 | r:4 | r:4";
 
-// Music-box intro, a sparkle at the B section and the soft pickup back into the intro; the glockenspiel also doubles the lead in A' and the return.
+// Music-box intro, a sparkle at the B section and the soft pickup back into the intro; the glockenspiel also doubles
+// the lead in A' and the return.
 constexpr const char* kGlockenspiel =
     "C6:1 G5:1 E5:1 D5:1 |"
     "r:4 | r:4 | r:4 | r:4 | r:4 | r:4 | r:4 | r:4 |"
@@ -54,17 +55,15 @@ constexpr const char* kBass =
     "C3:2 G2:2 | A2:2 E2:2 | F2:2 G2:2 | C3:1.5 r:2.5";
 
 // Harmony, one or two chords a bar (two chords share the bar equally).
-constexpr const char* kChords[kTuneBars] = {
-    "",   "C", "Am", "F",     "G",     "C", "Am", "F G", "C",
-    "F",  "G", "Em Am", "Dm G", "C",   "Am", "F G", "C"};
+constexpr const char* kChords[kTuneBars] = {"",  "C", "Am",    "F",    "G", "C",  "Am",  "F G", "C",
+                                            "F", "G", "Em Am", "Dm G", "C", "Am", "F G", "C"};
 
 // How the marimba plays the harmony in each bar.
 enum class Comping { None, OffBeats, Arpeggio, Final };
 constexpr Comping kComping[kTuneBars] = {
-    Comping::None,     Comping::OffBeats, Comping::OffBeats, Comping::OffBeats, Comping::OffBeats,
-    Comping::OffBeats, Comping::OffBeats, Comping::OffBeats, Comping::OffBeats,
-    Comping::Arpeggio, Comping::Arpeggio, Comping::Arpeggio, Comping::Arpeggio,
-    Comping::OffBeats, Comping::OffBeats, Comping::OffBeats, Comping::Final};
+    Comping::None,     Comping::OffBeats, Comping::OffBeats, Comping::OffBeats, Comping::OffBeats, Comping::OffBeats,
+    Comping::OffBeats, Comping::OffBeats, Comping::OffBeats, Comping::Arpeggio, Comping::Arpeggio, Comping::Arpeggio,
+    Comping::Arpeggio, Comping::OffBeats, Comping::OffBeats, Comping::OffBeats, Comping::Final};
 
 // Bars whose lead the glockenspiel doubles an octave up, softly.
 constexpr bool kDoubled[kTuneBars] = {false, false, false, false, false, true, true, true, true,
@@ -83,9 +82,8 @@ constexpr DrumBar kBackbeat = {"8.......6.......", "3.5.3.5.3.5.3.5.", "....5...
 constexpr DrumBar kBackbeatFill = {"8.......6.......", "3.5.3.5.3.5.3.5.", "....5.....4.4.6."};
 constexpr DrumBar kEnding = {"7...............", "3.3.2.2.1.1.1...", "................"};
 constexpr const DrumBar* kDrums[kTuneBars] = {
-    &kIntroDrums, &kGroove,    &kGroove,    &kGroove,    &kGrooveFill,   &kGroove,
-    &kGroove,     &kGroove,    &kGrooveFill, &kBackbeat, &kBackbeat,     &kBackbeat,
-    &kBackbeatFill, &kGroove,  &kGroove,    &kGrooveFill, &kEnding};
+    &kIntroDrums, &kGroove,   &kGroove,   &kGroove,       &kGrooveFill, &kGroove, &kGroove,     &kGroove, &kGrooveFill,
+    &kBackbeat,   &kBackbeat, &kBackbeat, &kBackbeatFill, &kGroove,     &kGroove, &kGrooveFill, &kEnding};
 
 // One note of a part: start in beats from the loop's start, pitch name, length in beats.
 struct Note {
@@ -150,7 +148,10 @@ std::vector<const char*> voicing(std::string_view chord) {
 // A stereo mix under construction; the loop's tails fold back onto its start.
 class Mix {
  public:
-  explicit Mix(std::size_t length) { out_.left.assign(length, 0.0); out_.right.assign(length, 0.0); }
+  explicit Mix(std::size_t length) {
+    out_.left.assign(length, 0.0);
+    out_.right.assign(length, 0.0);
+  }
   // Places a note at `beat` with a constant-power pan (-1 left .. +1 right).
   void add(const Mono& note, double beat, double gain, double pan) {
     const double angle = (pan + 1) * std::numbers::pi / 4;
@@ -213,7 +214,8 @@ void addHarmony(Mix& mix, Noise& noise) {
           break;
         }
         case Comping::Final:
-          for (const char* t : tones) mix.add(marimba(noteFrequency(t), humanise(noise, 0.45), noise), from, 0.25, -0.3);
+          for (const char* t : tones)
+            mix.add(marimba(noteFrequency(t), humanise(noise, 0.45), noise), from, 0.25, -0.3);
           break;
         case Comping::None:
           break;

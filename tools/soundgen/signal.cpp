@@ -40,8 +40,7 @@ void normalizePeak(Mono& s, double target) {
 void fadeEdges(Mono& s, double inSeconds, double outSeconds) {
   const std::size_t in = std::min(samplesFor(inSeconds), s.size());
   const std::size_t out = std::min(samplesFor(outSeconds), s.size());
-  for (std::size_t i = 0; i < in; ++i)
-    s[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(in));
+  for (std::size_t i = 0; i < in; ++i) s[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(in));
   for (std::size_t i = 0; i < out; ++i)
     s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(out));
 }

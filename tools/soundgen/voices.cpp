@@ -23,8 +23,7 @@ void addMalletNoise(Mono& out, double centre, double level, double seconds, Nois
 
 }  // namespace
 
-Mono modalNote(double freq, double velocity, double seconds, std::span<const Mode> modes,
-               double attackSeconds) {
+Mono modalNote(double freq, double velocity, double seconds, std::span<const Mode> modes, double attackSeconds) {
   assert(freq > 0 && velocity >= 0 && velocity <= 1 && "note needs a pitch and a 0..1 velocity");
   Mono out(samplesFor(seconds), 0.0);
   const double attack = std::max(1.0, attackSeconds * kSampleRate);
@@ -59,8 +58,7 @@ Mono marimba(double freq, double velocity, Noise& noise) {
 
 Mono xylophone(double freq, double velocity, Noise& noise) {
   const double ring = std::clamp(0.32 * std::sqrt(523.0 / freq), 0.12, 0.5);
-  const Mode modes[] = {{1.0, 1.0, ring}, {3.0, 0.38, ring / 3}, {6.0, 0.12, ring / 6},
-                        {10.0, 0.05, ring / 10}};
+  const Mode modes[] = {{1.0, 1.0, ring}, {3.0, 0.38, ring / 3}, {6.0, 0.12, ring / 6}, {10.0, 0.05, ring / 10}};
   Mono out = modalNote(freq, velocity, ring * 4, modes, 0.0008);
   addMalletNoise(out, freq * 6, 0.09 * velocity, 0.003, noise);
   return out;
@@ -121,8 +119,10 @@ double noteFrequency(const char* name) {
   assert(name && name[0] >= 'A' && name[0] <= 'G' && "note names start with A..G");
   int semitone = kSemitone[name[0] - 'A'];
   const char* p = name + 1;
-  if (*p == '#') ++semitone, ++p;
-  else if (*p == 'b') --semitone, ++p;
+  if (*p == '#')
+    ++semitone, ++p;
+  else if (*p == 'b')
+    --semitone, ++p;
   assert(*p >= '0' && *p <= '9' && "note name needs an octave digit");
   const int octave = *p - '0';
   const int midi = 12 * (octave + 1) + semitone;

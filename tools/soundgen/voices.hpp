@@ -1,23 +1,22 @@
 // The instruments: each renders one struck or plucked note into a fresh mono buffer.
 #pragma once
 
-#include "signal.hpp"
-
 #include <span>
+
+#include "signal.hpp"
 
 namespace soundgen {
 
 // One vibrating mode of a bar or string: frequency ratio, level and decay time.
 struct Mode {
-  double ratio;   // multiple of the note's fundamental
-  double level;   // relative amplitude
-  double decay;   // seconds to fall by 1/e, before the voice's pitch scaling
+  double ratio;  // multiple of the note's fundamental
+  double level;  // relative amplitude
+  double decay;  // seconds to fall by 1/e, before the voice's pitch scaling
 };
 
 // Sum of exponentially decaying sines started by a short mallet attack.
 // velocity is 0..1; modes above 18 kHz are left out; the tail is faded to zero.
-Mono modalNote(double freq, double velocity, double seconds, std::span<const Mode> modes,
-               double attackSeconds);
+Mono modalNote(double freq, double velocity, double seconds, std::span<const Mode> modes, double attackSeconds);
 
 // Marimba: warm rosewood bar, fundamental with tuned 4th and 10th partials.
 Mono marimba(double freq, double velocity, Noise& noise);
