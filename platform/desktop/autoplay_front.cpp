@@ -36,8 +36,7 @@ int Clamped(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 class FrontEndPlayer : public ScreenPlayer {
  public:
   // The choices to make, read from the shared state as the command line left it.
-  FrontEndPlayer()
-      : card_(Clamped(Level_Index, 1, 3)), row_(RowOf(Timer_Index)), hand_(Hand_Index == 2 ? 2 : 1) {}
+  FrontEndPlayer() : card_(Clamped(Level_Index, 1, 3)), row_(RowOf(Timer_Index)), hand_(Hand_Index == 2 ? 2 : 1) {}
 
   bool handles(const char* layerClass) const override {
     return std::strcmp(layerClass, "MainMenu") == 0 || std::strcmp(layerClass, "ChooseBunch") == 0 ||
