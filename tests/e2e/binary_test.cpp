@@ -285,6 +285,18 @@ INSTANTIATE_TEST_SUITE_P(
             "NoDisplay", {"--seconds", "1"}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"}, 3, "--headless"}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.what); });
 
+using Help = BinaryTest;
+
+TEST_F(Help, ListsEveryFlagOnStdoutAndSucceeds) {
+  const Outcome r = run({"--help"}, {}, false);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  for (const char* flag : {"--headless", "--size", "--seconds", "--script", "--autoplay", "--scene", "--set",
+                           "--screenshot", "--dump", "--assets", "--prefs"}) {
+    EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+  }
+}
+
 using WindowRun = BinaryTest;
 
 TEST_F(WindowRun, RunsInRealTimeAndCapturesByGameTime) {
