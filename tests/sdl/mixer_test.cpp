@@ -1,5 +1,6 @@
 #include "engine/sdl/mixer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -119,7 +120,12 @@ TEST(Mixer, WithoutADeviceEverythingIsSilent) {
   const std::string saved = old ? old : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
+    ::testing::internal::CaptureStderr();
     Mixer mixer;
+    { Mixer second; }  // a later engine in the same process does not say it again
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("runs silent"), std::string::npos) << said;
     EXPECT_FALSE(mixer.open());
     const fs::path tune = writeToneWav("silent.wav", 100);
     EXPECT_FALSE(mixer.playMusic(tune.string(), true));
