@@ -116,7 +116,7 @@ void PlayScene::addNet() {
   NetFront->setScale(MinScale);
   NetFront->setAnchor({1, 1});
   NetDropZone = named(addChild(engine::makeSprite("Nett_Dummy.png"), 15), "NetDropZone");
-  NetDropZone->setPosition(GetPositionMin({525, 675}));
+  NetDropZone->setPosition(GetPositionMin(kDropZone[0]));
   NetDropZone->setRotation(-25);
   NetDropZone->setScale(MinScale);
   NetDropZone->setOpacity(0);
@@ -236,7 +236,7 @@ void PlayScene::applyHand() {
   const RodSetup& rod = theme_.rod;
   NetBack->setPosition(GetPositionMin(kNetParked[h]));
   NetFront->setPosition(GetPositionMin(kNetParked[h]));
-  NetDropZone->setPosition(GetPositionMin(h == 0 ? Vec2{525, 675} : Vec2{75, 675}));
+  NetDropZone->setPosition(GetPositionMin(kDropZone[h]));
   NetDropZone->setRotation(h == 0 ? -25.0f : 25.0f);
   if (h == 1) {
     Rod->setPosition(GetPositionMinComman(rod.at[1]));

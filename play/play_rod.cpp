@@ -106,6 +106,17 @@ void PlayScene::Change_IsMoveValue() {
   }
 }
 
+// Across, the net keeps its design distance from the drop zone in the net's own scale, so
+// that the zone lies in the bag on every window. Where ScaleX is MinScale (every window as
+// tall as the layout or taller) this is the stretch placement of the design point itself;
+// on wider windows the stretch placement would leave the net beside the zone, off-screen on
+// a landscape window.
+engine::Vec2 PlayScene::netInPoint() const {
+  const int h = hand();
+  const engine::Vec2 in = GetPositionMin(kNetIn[h]);
+  return {NetDropZone->position().x + (kNetIn[h].x - kDropZone[h].x) * MinScale, in.y};
+}
+
 // A net still on its way in or out is stopped first, so that the two slides never fight
 // over its position (a quick catch after a drop would otherwise leave it parked off-screen).
 void PlayScene::sendNetIn() {
@@ -116,7 +127,7 @@ void PlayScene::sendNetIn() {
     if (h == 1) net->setScale(-MinScale, MinScale);
     net->setPosition(GetPositionMin(kNetParked[h]));
     net->setRotation(0);
-    net->runAction(sequence(moveTo(0.5, GetPositionMin(kNetIn[h])), rotateTo(0.15, h == 0 ? -25.0f : 25.0f)));
+    net->runAction(sequence(moveTo(0.5, netInPoint()), rotateTo(0.15, h == 0 ? -25.0f : 25.0f)));
   }
 }
 

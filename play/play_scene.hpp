@@ -15,9 +15,11 @@
 #include "engine/sprite.hpp"
 #include "play/theme.hpp"
 
-// The net's design points (stretch placement) per hand: waiting off-screen, and brought in.
+// The net's design points (stretch placement) per hand: waiting off-screen, brought in, and
+// its invisible drop zone.
 inline constexpr engine::Vec2 kNetParked[2] = {{1350, 835}, {-450, 835}};
 inline constexpr engine::Vec2 kNetIn[2] = {{800, 835}, {-150, 835}};
+inline constexpr engine::Vec2 kDropZone[2] = {{525, 675}, {75, 675}};
 
 class PlayScene : public SceneLayer {
  public:
@@ -141,6 +143,9 @@ class PlayScene : public SceneLayer {
   int hand() const;
   const GripRow& gripRow(int grip) const;
   engine::Vec2 probeOffset() const;
+  // Where the net stands once brought in: the drop zone's height placement, and across at
+  // its design distance from the drop zone in MinScale.
+  engine::Vec2 netInPoint() const;
   void sendNetIn();
   void sendNetAway();
   void popupButtons();

@@ -315,3 +315,51 @@ TEST_F(CatchTest, HandTwoCatchesAndDrops) {
 }
 
 }  // namespace
+
+namespace {
+
+// On every window shape the net brought in holds the drop zone in its picture, on screen; on
+// windows as tall as the layout or taller it stands on its design point (stretch placement).
+struct WindowCase {
+  int width, height, hand;
+};
+
+class NetOnEveryWindow : public PlayTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(NetOnEveryWindow, DropZoneLiesInTheNet) {
+  const WindowCase& w = GetParam();
+  makeEngine(w.width, w.height);
+  open(w.hand);
+  grab(2);
+  ASSERT_NE(catchNextFish(), 0);
+  stepFrames(40);
+  const PlayScene& s = scene();
+  const engine::Vec2 zone = centreOf("NetDropZone");
+  EXPECT_GT(zone.x, 0);
+  EXPECT_LT(zone.x, w.width);
+  for (const char* net : {"NetBack", "NetFront"}) {
+    const engine::Vec2 inNet = node(net)->toNodeSpace(zone);
+    const engine::Size size = node(net)->contentSize();
+    EXPECT_GT(inNet.x, 0) << net;
+    EXPECT_LT(inNet.x, size.width) << net;
+    EXPECT_GT(inNet.y, 0) << net;
+    EXPECT_LT(inNet.y, size.height) << net;
+  }
+  if (s.ScaleX == s.MinScale) {
+    const engine::Vec2 design = w.hand == 1 ? engine::Vec2{800, 835} : engine::Vec2{-150, 835};
+    EXPECT_NEAR(node("NetFront")->position().x, design.x * s.ScaleX, 1e-2);
+  }
+  EXPECT_NEAR(node("NetFront")->position().y, 835 * s.ScaleY, 1e-2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, NetOnEveryWindow,
+    ::testing::Values(WindowCase{640, 1136, 1}, WindowCase{640, 1136, 2}, WindowCase{1080, 1920, 1},
+                      WindowCase{1080, 2340, 2}, WindowCase{768, 1024, 1}, WindowCase{1536, 2048, 2},
+                      WindowCase{1024, 768, 1}, WindowCase{1024, 768, 2}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "hand" +
+             std::to_string(info.param.hand);
+    });
+
+}  // namespace
