@@ -115,7 +115,8 @@ void Engine::deliver(const InputEvent& event) {
   if (!running_) return;
   Scene* scene = running_.get();
   // Collect first: handlers may change the tree, but nodes only go at the end of the frame.
-  std::vector<Node*> nodes;
+  std::vector<Node*>& nodes = listening_;
+  nodes.clear();
   forEachNode(*scene, [&](Node& n) {
     if (!n.removed() && (!n.touchListeners().empty() || !n.keyListeners().empty())) nodes.push_back(&n);
   });
@@ -157,9 +158,11 @@ void Engine::step() {
   if (advance) ++frame_;
   const double dt = advance ? kFrameSeconds : 0.0;
 
-  std::deque<InputEvent> events;
-  events.swap(input_);
-  for (const InputEvent& e : events) deliver(e);
+  // Events posted by handlers wait for the next frame.
+  delivering_.clear();
+  delivering_.swap(input_);
+  for (const InputEvent& e : delivering_) deliver(e);
+  delivering_.clear();
   if (running_ && dt > 0) {
     running_->stepTimers(dt, frame_);
     running_->stepActions(dt, frame_);

@@ -7,9 +7,9 @@
 //   for (int i = 0; i < 120; ++i) engine.step();   // exactly 2.0 s of game time
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -98,7 +98,11 @@ class Engine {
   std::unique_ptr<Scene> running_;
   std::unique_ptr<Scene> pending_;
   bool hasPending_ = false;
-  std::deque<InputEvent> input_;
+  // Posted events, and the frame's events being delivered; swapped every frame, so that
+  // once warmed up a frame allocates nothing.
+  std::vector<InputEvent> input_;
+  std::vector<InputEvent> delivering_;
+  std::vector<Node*> listening_;  // one event's receivers, reused
   long frame_ = 0;
   bool stepping_ = false;
   bool background_ = false;

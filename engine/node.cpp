@@ -212,22 +212,29 @@ void Node::stepActions(double dt, long frame) {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->stepActions(dt, frame);
 }
 
-std::vector<Node*> Node::childrenInDrawOrder() const {
-  std::vector<Node*> order;
-  order.reserve(children_.size());
+void Node::sortChildren(std::vector<Node*>& order) const {
+  order.clear();
   for (const auto& c : children_) {
     if (!c->removed_) order.push_back(c.get());
   }
   std::sort(order.begin(), order.end(), [](const Node* a, const Node* b) {
     return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
   });
+}
+
+std::vector<Node*> Node::childrenInDrawOrder() const {
+  std::vector<Node*> order;
+  order.reserve(children_.size());
+  sortChildren(order);
   return order;
 }
 
 void Node::visit(sdl::Video& video, const Affine& parentWorld) {
   if (!visible_ || removed_) return;
   const Affine world = parentWorld * nodeToParent();
-  const std::vector<Node*> order = childrenInDrawOrder();
+  // Kept between frames, so drawing allocates nothing once the tree has settled.
+  std::vector<Node*>& order = drawOrder_;
+  sortChildren(order);
   size_t i = 0;
   for (; i < order.size() && order[i]->z_ < 0; ++i) order[i]->visit(video, world);
   draw(video, world);

@@ -131,6 +131,7 @@ class Node {
 
  private:
   void attach(std::unique_ptr<Node> child);
+  void sortChildren(std::vector<Node*>& order) const;
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
@@ -161,6 +162,7 @@ class Node {
   int timerWalkDepth_ = 0;
   std::vector<std::unique_ptr<TouchListener>> touchListeners_;
   std::vector<std::unique_ptr<KeyListener>> keyListeners_;
+  std::vector<Node*> drawOrder_;  // visit's scratch
 };
 
 }  // namespace engine
