@@ -10,12 +10,18 @@ namespace {
 // The table's arrival event at a point, performed by the seat that arrives there.
 std::vector<RideEvent> ArrivalEvents(const RingTable& table, int point, int seat) {
   switch (table.points[static_cast<size_t>(point)].event) {
-    case Arrival::None: return {};
-    case Arrival::ZOrder1: return {{RideEventKind::ZOrder, seat, 1}};
-    case Arrival::ZOrder2: return {{RideEventKind::ZOrder, seat, 2}};
-    case Arrival::ZOrder3: return {{RideEventKind::ZOrder, seat, 3}};
-    case Arrival::Hide: return {{RideEventKind::Hide, seat, 0}};
-    case Arrival::Show: return {{RideEventKind::Show, seat, 0}};
+    case Arrival::None:
+      return {};
+    case Arrival::ZOrder1:
+      return {{RideEventKind::ZOrder, seat, 1}};
+    case Arrival::ZOrder2:
+      return {{RideEventKind::ZOrder, seat, 2}};
+    case Arrival::ZOrder3:
+      return {{RideEventKind::ZOrder, seat, 3}};
+    case Arrival::Hide:
+      return {{RideEventKind::Hide, seat, 0}};
+    case Arrival::Show:
+      return {{RideEventKind::Show, seat, 0}};
   }
   return {};
 }
@@ -25,13 +31,19 @@ std::vector<RideEvent> ArrivalEvents(const RingTable& table, int point, int seat
 void PlayScene::RoundAnimation() {
   auto perform = [this](const RideEvent& e) {
     switch (e.kind) {
-      case RideEventKind::ZOrder: SetLocalZorderCall(FishSeat[e.seat], e.value); break;
-      case RideEventKind::Hide: FishHide(e.seat); break;
-      case RideEventKind::Show: FishShow(e.seat); break;
+      case RideEventKind::ZOrder:
+        SetLocalZorderCall(FishSeat[e.seat], e.value);
+        break;
+      case RideEventKind::Hide:
+        FishHide(e.seat);
+        break;
+      case RideEventKind::Show:
+        FishShow(e.seat);
+        break;
     }
   };
   const Wobble* centre = theme_.centre;
-  auto placed = [this](const engine::Vec2 (&design)[3]) {
+  auto placed = [this](const engine::Vec2(&design)[3]) {
     std::vector<engine::Vec2> points;
     for (const engine::Vec2& p : design) points.push_back(GetPositionMinComman(p));
     return points;
@@ -40,11 +52,10 @@ void PlayScene::RoundAnimation() {
   for (size_t r = 0; r < Rings.size(); ++r) {
     for (const SeatRow& s : theme_.seats) {
       if (s.ring != static_cast<int>(r)) continue;
-      const Ride ride = theme_.planRide
-                            ? theme_.planRide(theme_, Rings[r], s.seat, s.point)
-                            : PlanRide(Rings[r], s.point, [&](int point) {
-                                return ArrivalEvents(theme_.rings[r], point, s.seat);
-                              });
+      const Ride ride =
+          theme_.planRide
+              ? theme_.planRide(theme_, Rings[r], s.seat, s.point)
+              : PlanRide(Rings[r], s.point, [&](int point) { return ArrivalEvents(theme_.rings[r], point, s.seat); });
       FishSeat[s.seat]->runAction(BuildRideAction(Rings[r], ride, {0, 0}, perform));
     }
   }

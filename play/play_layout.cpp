@@ -107,8 +107,8 @@ void PlayScene::addNet() {
     NetFish[i]->setRotation(row.rotation);
     NetFish[i]->setScale(row.scale);
     NetFish[i]->setVisible(false);
-    NetFishEye[i] = named(NetFish[i]->addChild(engine::makeSprite(FishPicture(k, FishLook::NetEye))),
-                          indexed("NetFishEye", i));
+    NetFishEye[i] =
+        named(NetFish[i]->addChild(engine::makeSprite(FishPicture(k, FishLook::NetEye))), indexed("NetFishEye", i));
     NetFishEye[i]->setPosition({56, 66});
   }
   NetFront = named(addChild(engine::makeSprite("Net1.png"), 15), "NetFront");
@@ -135,8 +135,9 @@ void PlayScene::addBadges() {
   ClockBadge->setPosition(GetPositionMin({430, 1085}));
   ClockBadge->setScale(MinScale);
   const bool unlimited = Timer_Index == kUnlimited;
-  ClockLabel = named(ClockBadge->addChild(engine::makeLabel(kFont, 30, unlimited ? kUnlimitedText : ClockText(Timer_Index))),
-                     "ClockLabel");
+  ClockLabel =
+      named(ClockBadge->addChild(engine::makeLabel(kFont, 30, unlimited ? kUnlimitedText : ClockText(Timer_Index))),
+            "ClockLabel");
   ClockLabel->setPosition({120, 33});
   if (unlimited) ClockLabel->setScale(0.75f);
 }

@@ -63,13 +63,13 @@ class PlayScene : public SceneLayer {
   int GripIndex = 2;
   int HeldFish = 0;
   int MenuOpen = 0;
-  int LevelEnded = 0;                      // 1 once a popup has opened
-  std::array<int, kFishSlots> Hidden{};    // theme 2's hidden flags, by fish number
-  engine::Vec2 TouchPoint;                 // last touch, layer space
-  engine::Vec2 PanelTouchPoint;            // last touch, PopupPanel space
-  engine::Vec2 MenuOrigin;                 // design points
+  int LevelEnded = 0;                    // 1 once a popup has opened
+  std::array<int, kFishSlots> Hidden{};  // theme 2's hidden flags, by fish number
+  engine::Vec2 TouchPoint;               // last touch, layer space
+  engine::Vec2 PanelTouchPoint;          // last touch, PopupPanel space
+  engine::Vec2 MenuOrigin;               // design points
   engine::Vec2 MenuStep;
-  std::vector<Ring> Rings;                 // ring points in scene coordinates
+  std::vector<Ring> Rings;  // ring points in scene coordinates
   engine::Vec2 CentrePoint;
 
   engine::Sprite* Background = nullptr;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 std::string FishPicture(int design, FishLook look) {
-  static constexpr const char* kSuffix[] = {"Toy_Fish2.png", "Toy_Fish2eye.png", "Toy_Fish.png",
-                                            "Toy_Fish_eye.png", "Toy_Fish3.png", "Toy_Fish3eye.png"};
+  static constexpr const char* kSuffix[] = {"Toy_Fish2.png",    "Toy_Fish2eye.png", "Toy_Fish.png",
+                                            "Toy_Fish_eye.png", "Toy_Fish3.png",    "Toy_Fish3eye.png"};
   return std::to_string(design) + kSuffix[static_cast<int>(look)];
 }
 

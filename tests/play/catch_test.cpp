@@ -352,14 +352,14 @@ TEST_P(NetOnEveryWindow, DropZoneLiesInTheNet) {
   EXPECT_NEAR(node("NetFront")->position().y, 835 * s.ScaleY, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, NetOnEveryWindow,
-    ::testing::Values(WindowCase{640, 1136, 1}, WindowCase{640, 1136, 2}, WindowCase{1080, 1920, 1},
-                      WindowCase{1080, 2340, 2}, WindowCase{768, 1024, 1}, WindowCase{1536, 2048, 2},
-                      WindowCase{1024, 768, 1}, WindowCase{1024, 768, 2}),
-    [](const ::testing::TestParamInfo<WindowCase>& info) {
-      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "hand" +
-             std::to_string(info.param.hand);
-    });
+INSTANTIATE_TEST_SUITE_P(Windows, NetOnEveryWindow,
+                         ::testing::Values(WindowCase{640, 1136, 1}, WindowCase{640, 1136, 2},
+                                           WindowCase{1080, 1920, 1}, WindowCase{1080, 2340, 2},
+                                           WindowCase{768, 1024, 1}, WindowCase{1536, 2048, 2},
+                                           WindowCase{1024, 768, 1}, WindowCase{1024, 768, 2}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "hand" +
+                                  std::to_string(info.param.hand);
+                         });
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(DishTest, ZOrderTimelineOfSeat18) {
     int frame;
     int z;
   };
-  const Mark marks[] = {{0, 2},   {299, 2}, {300, 3},  {419, 3},  {420, 2},  {719, 2},  {720, 3},
+  const Mark marks[] = {{0, 2},    {299, 2},  {300, 3},  {419, 3},  {420, 2},  {719, 2},  {720, 3},
                         {1019, 3}, {1020, 3}, {1139, 3}, {1140, 2}, {1439, 2}, {1440, 3}, {1860, 2}};
   int frame = 0;
   for (const Mark& m : marks) {
@@ -168,10 +168,9 @@ TEST_P(ZoneLift, CatchZoneRidesFortyAboveItsSeat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lap, ZoneLift, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "afterCatch" : "fromTheStart";
-                         });
+INSTANTIATE_TEST_SUITE_P(Lap, ZoneLift, ::testing::Values(false, true), [](const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "afterCatch" : "fromTheStart";
+});
 
 // Neither a popup nor a catch stops the dish.
 TEST_F(DishTest, PopupDoesNotStopTheDish) {

@@ -35,9 +35,9 @@ TEST_F(FrameTest, ClockCountsDownToZero) {
     int frame;
     const char* text;
   };
-  const Mark marks[] = {{0, "03:00"},     {59, "03:00"},    {60, "02:59"},   {3599, "02:01"}, {3600, "02:00"},
-                        {3660, "01:59"},  {10200, "00:10"}, {10259, "00:10"}, {10260, "00:09"},
-                        {10799, "00:01"}, {10800, "00:00"}};
+  const Mark marks[] = {{0, "03:00"},     {59, "03:00"},    {60, "02:59"},    {3599, "02:01"},
+                        {3600, "02:00"},  {3660, "01:59"},  {10200, "00:10"}, {10259, "00:10"},
+                        {10260, "00:09"}, {10799, "00:01"}, {10800, "00:00"}};
   int frame = 0;
   for (const Mark& m : marks) {
     stepFrames(m.frame - frame);
@@ -111,9 +111,9 @@ TEST_F(FrameTest, LevelCompletePopupWithStars) {
     bool shown[3];
     float scale[3];
   };
-  const Mark marks[] = {{17, {false, false, false}, {0, 0, 0}},  {18, {true, false, false}, {0, 0, 0}},
-                        {36, {true, true, false}, {1, 0, 0}},    {54, {true, true, true}, {1, 1, 0}},
-                        {63, {true, true, true}, {1, 1, 0.5f}},  {72, {true, true, true}, {1, 1, 1}}};
+  const Mark marks[] = {{17, {false, false, false}, {0, 0, 0}}, {18, {true, false, false}, {0, 0, 0}},
+                        {36, {true, true, false}, {1, 0, 0}},   {54, {true, true, true}, {1, 1, 0}},
+                        {63, {true, true, true}, {1, 1, 0.5f}}, {72, {true, true, true}, {1, 1, 1}}};
   int frame = 0;
   for (const Mark& m : marks) {
     stepFrames(m.frame - frame);

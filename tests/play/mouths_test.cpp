@@ -59,13 +59,13 @@ TEST_P(MouthTable, OpensAndShutsOnItsRhythm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Theme1, MouthTable,
-                         ::testing::Values(MouthRow{1, 0.3, 0.9, 3.1, false},     // 0.6 open, 2.2 shut
-                                           MouthRow{2, 0.6, 1.3, 3.5, true},      // 0.7, 2.2
-                                           MouthRow{3, 0.9, 1.9, 4.6, false},     // 1, 2.7
-                                           MouthRow{9, 0.45, 1.6, 4.8, true},     // 1.15, 3.2
-                                           MouthRow{13, 1.5, 2.5, 3.8, true},     // 1, 1.3
-                                           MouthRow{16, 2.4, 3.4, 6.7, true},     // 1, 3.3
-                                           MouthRow{19, 0.9, 1.9, 4.2, true}),    // 1, 2.3
+                         ::testing::Values(MouthRow{1, 0.3, 0.9, 3.1, false},   // 0.6 open, 2.2 shut
+                                           MouthRow{2, 0.6, 1.3, 3.5, true},    // 0.7, 2.2
+                                           MouthRow{3, 0.9, 1.9, 4.6, false},   // 1, 2.7
+                                           MouthRow{9, 0.45, 1.6, 4.8, true},   // 1.15, 3.2
+                                           MouthRow{13, 1.5, 2.5, 3.8, true},   // 1, 1.3
+                                           MouthRow{16, 2.4, 3.4, 6.7, true},   // 1, 3.3
+                                           MouthRow{19, 0.9, 1.9, 4.2, true}),  // 1, 2.3
                          [](const ::testing::TestParamInfo<MouthRow>& info) {
                            return "fish" + std::to_string(info.param.fish);
                          });

@@ -77,9 +77,8 @@ bool PlayTest::overlaps(const std::string& a, const std::string& b) const {
 
 int PlayTest::effects(const std::string& file) const {
   const auto& log = engine->audio().log();
-  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const engine::AudioCall& c) {
-    return c.what == "play_effect" && c.file == file;
-  }));
+  return static_cast<int>(std::count_if(
+      log.begin(), log.end(), [&](const engine::AudioCall& c) { return c.what == "play_effect" && c.file == file; }));
 }
 
 std::vector<std::string> PlayTest::requests() const {

@@ -56,55 +56,54 @@ TEST_P(SetupTable, NodeStandsAsLaidOut) {
 // placement (P) lifts it by 100.
 INSTANTIATE_TEST_SUITE_P(
     Theme1, SetupTable,
-    ::testing::Values(
-        NodeRow{"Background", "Play_Background.png", {320, 568}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"BackgroundLower", "Play_BackgroundDownSide.png", {320, 568}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"ChoiceButton", "Next_BT.png", {55, 1085}, {1, 1}, 0, 1, true, 255},
-        NodeRow{"NetBack", "Net2.png", {1350, 835}, {1, 1}, 0, 15, true, 255},
-        NodeRow{"NetFish[1]", "1Toy_Fish3.png", {85, 45}, {0.7f, 0.7f}, -80, 0, false, 255},
-        NodeRow{"NetFish[12]", "4Toy_Fish3.png", {125, 110}, {0.6f, 0.6f}, 60, 0, false, 255},
-        NodeRow{"NetFish[19]", "3Toy_Fish3.png", {105, 120}, {0.6f, 0.6f}, 30, 0, false, 255},
-        NodeRow{"NetFishEye[12]", "4Toy_Fish3eye.png", {56, 66}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"NetFront", "Net1.png", {1350, 835}, {1, 1}, 0, 15, true, 255},
-        NodeRow{"NetDropZone", "Nett_Dummy.png", {525, 675}, {1, 1}, -25, 15, true, 0},
-        NodeRow{"ThemeTitle", "Thame1.png", {320, 1070}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"CountBadge", "Thame1_Fishing.png", {210, 1085}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"CountLabel", "00", {94, 33}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"ClockBadge", "Thame1_timer.png", {430, 1085}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"ClockLabel", "03:00", {120, 33}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"Dish", "Dish1_1.png", {320, 430}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSeat[1]", "Fishing_Dish1_1.png", {341, 320}, {0.85f, 0.85f}, 0, 3, true, 255},
-        NodeRow{"FishSeat[12]", "Fishing_Dish1_1.png", {455, 350}, {0.85f, 0.85f}, 0, 3, true, 255},
-        NodeRow{"FishSeat[13]", "Fishing_Dish1_1.png", {302, 400}, {0.85f, 0.85f}, 0, 3, true, 255},
-        NodeRow{"FishSeat[14]", "Fishing_Dish1_1.png", {201, 442}, {0.85f, 0.85f}, 0, 2, true, 255},
-        NodeRow{"FishSeat[18]", "Fishing_Dish1_1.png", {423, 432}, {0.85f, 0.85f}, 0, 2, true, 255},
-        NodeRow{"FishSeat[19]", "Fishing_Dish1_1.png", {318, 473}, {0.85f, 0.85f}, 0, 3, true, 255},
-        NodeRow{"FishSprite[9]", "1Toy_Fish2.png", {52, 40}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSprite[16]", "8Toy_Fish2.png", {52, 40}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishEye[9]", "1Toy_Fish2eye.png", {52, 40}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"Rod", "Fishing_Hook.png", {85, 950}, {1, 1}, 0, 50, true, 255},
-        NodeRow{"Line", "Line_Level2.png", {292, 150}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"RodGrip[1]", "Star2.png", {270, 110}, {0.6f, 0.6f}, 0, 0, true, 0},
-        NodeRow{"RodGrip[4]", "Star2.png", {190, 95}, {0.6f, 0.6f}, 0, 0, true, 0},
-        NodeRow{"RodGrip[3]", "Star2.png", {40, 35}, {0.6f, 0.6f}, 0, 0, true, 0},
-        NodeRow{"Hook", "Fishing_Hook1.png", {2, 165}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"HookFish", "3Toy_Fish3.png", {7, 33}, {0.9f, 0.9f}, 0, 6, false, 255},
-        NodeRow{"HookFishEye", "3Toy_Fish3eye.png", {56, 66}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"HookProbe", "Fishing_Hook1.png", {365, 1350}, {0.9f, 0.9f}, 0, 5, true, 0},
-        NodeRow{"CatchZone[1]", "Fishing_Hook1.png", {341, 360}, {1.44f, 1.04f}, 0, 5, true, 0},
-        NodeRow{"CatchZone[19]", "Fishing_Hook1.png", {318, 513}, {1.44f, 1.04f}, 0, 5, true, 0},
-        NodeRow{"PopupDimmer", "AlertBlack.png", {320, 568}, {1, 1}, 0, 9999, false, 150},
-        NodeRow{"PopupPanel", "Alert2.png", {320, 568}, {0, 0}, 0, 9999, false, 255},
-        NodeRow{"PopupStar[1]", "Star2.png", {186, 488}, {1, 1}, 0, 0, false, 255},
-        NodeRow{"PopupStar[2]", "Star3.png", {320, 560}, {1, 1}, 0, 0, false, 255},
-        NodeRow{"PopupStar[3]", "Star1.png", {455, 488}, {1, 1}, 0, 0, false, 255},
-        NodeRow{"HomeButton", "BT_Home1.png", {150, 145}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"ReplayButton", "BT_Restor2.png", {320, 145}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"NextDishButton", "BT_Next3.png", {490, 145}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"ShareButton", "BT_Share.png", {585, 1085}, {1, 1}, 0, 71, true, 255},
-        NodeRow{"LikeButton", "BT_like.png", {585, 1085}, {1, 1}, 0, 71, true, 255},
-        NodeRow{"MusicButton", "BT_On_Music.png", {585, 1085}, {1, 1}, 0, 71, true, 255},
-        NodeRow{"SettingsButton", "BT_setting.png", {585, 1085}, {1, 1}, 0, 71, true, 255}),
+    ::testing::Values(NodeRow{"Background", "Play_Background.png", {320, 568}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"BackgroundLower", "Play_BackgroundDownSide.png", {320, 568}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"ChoiceButton", "Next_BT.png", {55, 1085}, {1, 1}, 0, 1, true, 255},
+                      NodeRow{"NetBack", "Net2.png", {1350, 835}, {1, 1}, 0, 15, true, 255},
+                      NodeRow{"NetFish[1]", "1Toy_Fish3.png", {85, 45}, {0.7f, 0.7f}, -80, 0, false, 255},
+                      NodeRow{"NetFish[12]", "4Toy_Fish3.png", {125, 110}, {0.6f, 0.6f}, 60, 0, false, 255},
+                      NodeRow{"NetFish[19]", "3Toy_Fish3.png", {105, 120}, {0.6f, 0.6f}, 30, 0, false, 255},
+                      NodeRow{"NetFishEye[12]", "4Toy_Fish3eye.png", {56, 66}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"NetFront", "Net1.png", {1350, 835}, {1, 1}, 0, 15, true, 255},
+                      NodeRow{"NetDropZone", "Nett_Dummy.png", {525, 675}, {1, 1}, -25, 15, true, 0},
+                      NodeRow{"ThemeTitle", "Thame1.png", {320, 1070}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"CountBadge", "Thame1_Fishing.png", {210, 1085}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"CountLabel", "00", {94, 33}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"ClockBadge", "Thame1_timer.png", {430, 1085}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"ClockLabel", "03:00", {120, 33}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"Dish", "Dish1_1.png", {320, 430}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishSeat[1]", "Fishing_Dish1_1.png", {341, 320}, {0.85f, 0.85f}, 0, 3, true, 255},
+                      NodeRow{"FishSeat[12]", "Fishing_Dish1_1.png", {455, 350}, {0.85f, 0.85f}, 0, 3, true, 255},
+                      NodeRow{"FishSeat[13]", "Fishing_Dish1_1.png", {302, 400}, {0.85f, 0.85f}, 0, 3, true, 255},
+                      NodeRow{"FishSeat[14]", "Fishing_Dish1_1.png", {201, 442}, {0.85f, 0.85f}, 0, 2, true, 255},
+                      NodeRow{"FishSeat[18]", "Fishing_Dish1_1.png", {423, 432}, {0.85f, 0.85f}, 0, 2, true, 255},
+                      NodeRow{"FishSeat[19]", "Fishing_Dish1_1.png", {318, 473}, {0.85f, 0.85f}, 0, 3, true, 255},
+                      NodeRow{"FishSprite[9]", "1Toy_Fish2.png", {52, 40}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishSprite[16]", "8Toy_Fish2.png", {52, 40}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishEye[9]", "1Toy_Fish2eye.png", {52, 40}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"Rod", "Fishing_Hook.png", {85, 950}, {1, 1}, 0, 50, true, 255},
+                      NodeRow{"Line", "Line_Level2.png", {292, 150}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"RodGrip[1]", "Star2.png", {270, 110}, {0.6f, 0.6f}, 0, 0, true, 0},
+                      NodeRow{"RodGrip[4]", "Star2.png", {190, 95}, {0.6f, 0.6f}, 0, 0, true, 0},
+                      NodeRow{"RodGrip[3]", "Star2.png", {40, 35}, {0.6f, 0.6f}, 0, 0, true, 0},
+                      NodeRow{"Hook", "Fishing_Hook1.png", {2, 165}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"HookFish", "3Toy_Fish3.png", {7, 33}, {0.9f, 0.9f}, 0, 6, false, 255},
+                      NodeRow{"HookFishEye", "3Toy_Fish3eye.png", {56, 66}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"HookProbe", "Fishing_Hook1.png", {365, 1350}, {0.9f, 0.9f}, 0, 5, true, 0},
+                      NodeRow{"CatchZone[1]", "Fishing_Hook1.png", {341, 360}, {1.44f, 1.04f}, 0, 5, true, 0},
+                      NodeRow{"CatchZone[19]", "Fishing_Hook1.png", {318, 513}, {1.44f, 1.04f}, 0, 5, true, 0},
+                      NodeRow{"PopupDimmer", "AlertBlack.png", {320, 568}, {1, 1}, 0, 9999, false, 150},
+                      NodeRow{"PopupPanel", "Alert2.png", {320, 568}, {0, 0}, 0, 9999, false, 255},
+                      NodeRow{"PopupStar[1]", "Star2.png", {186, 488}, {1, 1}, 0, 0, false, 255},
+                      NodeRow{"PopupStar[2]", "Star3.png", {320, 560}, {1, 1}, 0, 0, false, 255},
+                      NodeRow{"PopupStar[3]", "Star1.png", {455, 488}, {1, 1}, 0, 0, false, 255},
+                      NodeRow{"HomeButton", "BT_Home1.png", {150, 145}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"ReplayButton", "BT_Restor2.png", {320, 145}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"NextDishButton", "BT_Next3.png", {490, 145}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"ShareButton", "BT_Share.png", {585, 1085}, {1, 1}, 0, 71, true, 255},
+                      NodeRow{"LikeButton", "BT_like.png", {585, 1085}, {1, 1}, 0, 71, true, 255},
+                      NodeRow{"MusicButton", "BT_On_Music.png", {585, 1085}, {1, 1}, 0, 71, true, 255},
+                      NodeRow{"SettingsButton", "BT_setting.png", {585, 1085}, {1, 1}, 0, 71, true, 255}),
     [](const ::testing::TestParamInfo<NodeRow>& info) {
       std::string n = info.param.name;
       for (char& c : n) {
@@ -145,7 +144,8 @@ TEST_F(SetupTest, DrawingOrderFollowsTheSetUpSteps) {
     if (c->name().rfind("FishSeat[", 0) == 0) seats.push_back(c->name());
   }
   std::vector<std::string> expected;
-  for (int n : {14, 15, 16, 17, 18, 19, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) expected.push_back(Indexed("FishSeat", n));
+  for (int n : {14, 15, 16, 17, 18, 19, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})
+    expected.push_back(Indexed("FishSeat", n));
   EXPECT_EQ(seats, expected);
   const auto order = node("FishSeat[5]")->childrenInDrawOrder();
   ASSERT_EQ(order.size(), 2u);
@@ -180,8 +180,8 @@ std::map<std::string, nlohmann::json> Flatten(const nlohmann::json& dump) {
   std::map<std::string, nlohmann::json> out;
   std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
     if (n.contains("name") && n["name"].is_string()) {
-      out[n["name"]] = {n["picture"], n["text"], n["position"], n["scale"], n["rotation"],
-                        n["z"],       n["visible"], n["opacity"]};
+      out[n["name"]] = {n["picture"],  n["text"], n["position"], n["scale"],
+                        n["rotation"], n["z"],    n["visible"],  n["opacity"]};
     }
     for (const auto& c : n["children"]) walk(c);
   };
