@@ -10,7 +10,7 @@ class PlayAreaToy : public PlayScene {
   const char* className() const override { return "PlayAreaToy"; }
 };
 
-// Theme 2: the two-tier dish (for now the common frame only: no dish, seats or fish).
+// Theme 2: 16 fish on a two-tier dish; the outer seats hide under the rim on the far side.
 class PlayAreaToy_2 : public PlayScene {
  public:
   PlayAreaToy_2();

@@ -78,6 +78,9 @@ class PlayScenePlayer final : public ScreenPlayer {
   bool netArrived(const PlayScene& scene);
   // Whether a move of the finger to `to` would bring the hook over the drop zone.
   bool wouldDrop(const PlayScene& scene, Vec2 to) const;
+  // Whether, after a move of the finger to `to`, the hook would lie well inside `zone`'s
+  // reach, swinging included.
+  bool wouldMeet(const PlayScene& scene, Vec2 to, const Rect& zone) const;
   Vec2 nextFinger(Vec2 aim) const;
   bool onScreen(Vec2 p) const;
   Vec2 clampToScreen(Vec2 p) const;
@@ -174,8 +177,14 @@ bool PlayScenePlayer::aimAtFish(const PlayScene& scene, Vec2 reach, long frame, 
     const engine::Sprite* fish = scene.FishSprite[n];
     if (!fish || !shown(fish) || !scene.CatchZone[n]) continue;
     if (n <= scene.theme().hiddenFlags && scene.Hidden[n]) continue;  // under the rim
-    const Vec2 want = centreOf(scene.CatchZone[n]->worldBoundingBox()) - reach;
-    if (!onScreen(want)) continue;
+    const Rect zone = scene.CatchZone[n]->worldBoundingBox();
+    Vec2 want = centreOf(zone) - reach;
+    // A zone high on the toy may lie beyond the finger's reach by its centre and still be
+    // met by the hook from the edge of the glass; one the hook cannot meet is left alone.
+    if (!onScreen(want)) {
+      want = clampToScreen(want);
+      if (!wouldMeet(scene, want, zone)) continue;
+    }
     // Seconds until the hook could be there and the mouth open: an open fish costs the way
     // only; a shut one the longer of the way and the wait its last rhythm predicts.
     float cost = length(want - finger_) / top;
@@ -214,6 +223,18 @@ bool PlayScenePlayer::wouldDrop(const PlayScene& scene, Vec2 to) const {
   probe.width += 2 * kSwingSlack;
   probe.height += 2 * kSwingSlack;
   return probe.intersects(scene.NetDropZone->worldBoundingBox());
+}
+
+bool PlayScenePlayer::wouldMeet(const PlayScene& scene, Vec2 to, const Rect& zone) const {
+  // The hook's box, shrunk on every side by more than its swing shifts it, so that the
+  // hook meets the zone whichever way it swings.
+  constexpr float kSwingMargin = 6;
+  Rect probe = scene.HookProbe->worldBoundingBox();
+  probe.x += to.x - finger_.x + kSwingMargin;
+  probe.y += to.y - finger_.y + kSwingMargin;
+  probe.width -= 2 * kSwingMargin;
+  probe.height -= 2 * kSwingMargin;
+  return probe.width > 0 && probe.height > 0 && probe.intersects(zone);
 }
 
 bool PlayScenePlayer::netArrived(const PlayScene& scene) {

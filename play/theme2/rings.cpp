@@ -30,8 +30,10 @@ std::vector<RideEvent> OuterEventsAt(int point, int seat, bool hideAndShow) {
   return events;
 }
 
-Ride OuterRide(const Ring& ring, int seat, bool hideAndShow) {
-  const int start = kTheme2OuterStart[seat - 1];
+}  // namespace
+
+Ride Theme2OuterRide(const Ring& ring, int seat, bool hideAndShow) {
+  const int start = Theme2StartPoint(seat);
   Ride ride = PlanRide(ring, start, [&](int point) { return OuterEventsAt(point, seat, hideAndShow); });
   if (seat == 3 && hideAndShow) {
     // Seat 3 already counts as under the rim on reaching P3, right after it dives.
@@ -43,19 +45,17 @@ Ride OuterRide(const Ring& ring, int seat, bool hideAndShow) {
   return ride;
 }
 
-}  // namespace
-
 Theme2Plan Theme2Rides(const Placement& place, bool hideAndShow) {
   Theme2Plan plan;
   const Ring outer = Theme2OuterRing(place);
   const Ring inner = Theme2InnerRing(place);
   for (int seat = 1; seat <= kTheme2OuterSeats; ++seat) {
-    const int start = kTheme2OuterStart[seat - 1];
+    const int start = Theme2StartPoint(seat);
     assert(Theme2Row(seat).seat == kTheme2Outer[start].design && "theme 2: a seat must start on its ring point");
-    plan.seats.push_back({seat, start, outer, OuterRide(outer, seat, hideAndShow)});
+    plan.seats.push_back({seat, start, outer, Theme2OuterRide(outer, seat, hideAndShow)});
   }
   for (int seat = kTheme2OuterSeats + 1; seat < kTheme2CentreSeat; ++seat) {
-    const int start = 2 * (seat - kTheme2OuterSeats - 1);
+    const int start = Theme2StartPoint(seat);
     assert(Theme2Row(seat).seat == kTheme2Inner[start] && "theme 2: a seat must start on its ring point");
     plan.seats.push_back({seat, start, inner, PlanRide(inner, start)});
   }

@@ -26,6 +26,10 @@ inline constexpr Theme2OuterPoint kTheme2Outer[10] = {
 };
 // The outer ring point each outer seat 1..9 starts on.
 inline constexpr int kTheme2OuterStart[kTheme2OuterSeats] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
+// The point seat `seat` (1..15) starts on, on its own ring.
+constexpr int Theme2StartPoint(int seat) {
+  return seat <= kTheme2OuterSeats ? kTheme2OuterStart[seat - 1] : 2 * (seat - kTheme2OuterSeats - 1);
+}
 // Outer points with events on arrival (the arriving seat's own z-order or hidden flag).
 inline constexpr int kTheme2UnderRimAt = 3;  // z-order 1
 inline constexpr int kTheme2HideAt = 4;      // FishHide
@@ -55,6 +59,10 @@ struct Theme2Plan {
 // The two rings placed with `place` (the scene's own GetPositionMinComman rule). With
 // `hideAndShow` false the FishHide and FishShow events are left out (the menu's toy).
 Theme2Plan Theme2Rides(const Placement& place, bool hideAndShow);
+
+// The lap of outer seat `seat` (1..9) on `ring` (the outer ring, placed), with its depth
+// events and, with `hideAndShow`, its hide and show events.
+Ride Theme2OuterRide(const Ring& ring, int seat, bool hideAndShow);
 
 // The outer ring alone, placed with `place`.
 Ring Theme2OuterRing(const Placement& place);

@@ -27,6 +27,7 @@ struct WindowRow {
   int hand;
   int width;
   int height;
+  const char* scene = "PlayAreaToy";
 };
 
 std::string RowName(const ::testing::TestParamInfo<WindowRow>& info) {
@@ -43,9 +44,10 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   const WindowRow& r = GetParam();
   makeEngine(r.width, r.height);
   Hand_Index = r.hand;
-  go("PlayAreaToy");
+  go(r.scene);
   ASSERT_NE(dynamic_cast<PlayScene*>(layer()), nullptr);
   PlayScene& toy = scene();
+  const int total = toy.theme().total;
   Autoplayer player;
 
   // The finger's way, read from the rod, which stands wherever the finger holds it. The
@@ -86,21 +88,21 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   EXPECT_LE(fastestSeen, fastest * 1.001f) << "the finger moved faster than a window height a second";
   EXPECT_GT(fastestSeen, 0.0f);
   EXPECT_TRUE(netOnTheHandSide);
-  EXPECT_EQ(dropsIntoAStandingNet, 19);
+  EXPECT_EQ(dropsIntoAStandingNet, total);
 
   // Two more seconds with the player at the popup: it lets the popup be.
   for (int i = 0; i < 120; ++i) {
     player.beforeStep(*engine);
     engine->step();
   }
-  ASSERT_EQ(layerClass(), "PlayAreaToy");
-  EXPECT_EQ(state("CaughtCount"), 19);
+  ASSERT_EQ(layerClass(), r.scene);
+  EXPECT_EQ(state("CaughtCount"), total);
   EXPECT_EQ(state("HeldFish"), 0);
   EXPECT_EQ(state("MenuOpen"), 0);
   EXPECT_TRUE(toy.PopupPanel->visible());
   EXPECT_EQ(toy.PopupPanel->picture(), "Alert1.png") << "the level-complete popup";
-  EXPECT_EQ(toy.PopupTotalLabel->text(), "19/19");
-  for (int n = 1; n <= kNetFish; ++n) EXPECT_TRUE(toy.NetFish[n]->visible()) << "net fish " << n;
+  EXPECT_EQ(toy.PopupTotalLabel->text(), std::to_string(total) + "/" + std::to_string(total));
+  for (int n = 1; n <= kNetFish; ++n) EXPECT_EQ(toy.NetFish[n]->visible(), n <= total) << "net fish " << n;
 }
 
 // The phone, the tall phone and the tablet on its side; and a wide window, where the net
@@ -110,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, AutoplayLevel,
                                            WindowRow{2, 1080, 1920}, WindowRow{1, 1024, 768}, WindowRow{2, 1024, 768},
                                            WindowRow{1, 1920, 1080}, WindowRow{2, 1920, 1080}),
                          RowName);
+
+// The two-tier toy, whose outer fish cannot be hooked while they ride under the rim.
+INSTANTIATE_TEST_SUITE_P(
+    Theme2Windows, AutoplayLevel,
+    ::testing::Values(WindowRow{1, 640, 1136, "PlayAreaToy_2"}, WindowRow{2, 640, 1136, "PlayAreaToy_2"},
+                      WindowRow{1, 1024, 768, "PlayAreaToy_2"}, WindowRow{2, 1024, 768, "PlayAreaToy_2"},
+                      WindowRow{1, 1920, 1080, "PlayAreaToy_2"}, WindowRow{2, 1920, 1080, "PlayAreaToy_2"}),
+    RowName);
 
 const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
   if (node.contains("name") && node["name"] == name) return &node;

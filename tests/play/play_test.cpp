@@ -22,7 +22,7 @@ void PlayTest::open(int hand, int timer) {
   Hand_Index = hand;
   Timer_Index = timer;
   Last_Timer_Index = timer;
-  go("PlayAreaToy");
+  go(toy);
   engine->audio().clearLog();
   host::clearRequestLog();
 }
@@ -53,8 +53,10 @@ void PlayTest::probeTo(engine::Vec2 target) {
 int PlayTest::catchNextFish() {
   for (int frame = 0; frame < 600; ++frame) {
     const PlayScene& s = scene();
-    for (int n = 1; n <= 19; ++n) {
+    for (const SeatRow& seat : s.theme().seats) {
+      const int n = seat.seat;
       if (!s.FishSprite[n]->visible() || s.FishSprite[n]->opacity() != 254) continue;
+      if (n <= s.theme().hiddenFlags && s.Hidden[n] != 0) continue;
       probeOnto(Indexed("CatchZone", n));
       return scene().HeldFish == 1 ? n : 0;
     }

@@ -22,7 +22,7 @@ class PlayTest : public SceneTest {
  protected:
   void SetUp() override;
 
-  // Sets the hand and the clock, then starts a theme-1 scene; clears the audio and host logs.
+  // Sets the hand and the clock, then starts the scene `toy`; clears the audio and host logs.
   void open(int hand = 1, int timer = 180);
   PlayScene& scene() const;
 
@@ -34,8 +34,8 @@ class PlayTest : public SceneTest {
   void probeOnto(const std::string& nodeName) { probeTo(centreOf(nodeName)); }
   // The layer-space touch point that would move the rod so that the probe lands on target.
   engine::Vec2 fingerFor(engine::Vec2 target) const;
-  // Steps until some fish is open and catches the lowest-numbered one; returns its number
-  // (0 when none opened within 10 s).
+  // Steps until some fish is open and not hidden, and catches the lowest-numbered one;
+  // returns its number (0 when none opened within 10 s).
   int catchNextFish();
   // Moves the probe over the net's drop zone.
   void dropInNet() { probeOnto("NetDropZone"); }
@@ -46,4 +46,6 @@ class PlayTest : public SceneTest {
   int effects(const std::string& file) const;
   std::vector<std::string> requests() const;
   bool touchEnabled() const;
+
+  std::string toy = "PlayAreaToy";  // the play scene open() starts
 };
