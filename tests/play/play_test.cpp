@@ -18,11 +18,11 @@ void PlayTest::SetUp() {
   host::clearRequestLog();
 }
 
-void PlayTest::open(int hand, int timer) {
+void PlayTest::openScene(const char* sceneClass, int hand, int timer) {
   Hand_Index = hand;
   Timer_Index = timer;
   Last_Timer_Index = timer;
-  go("PlayAreaToy");
+  go(sceneClass);
   engine->audio().clearLog();
   host::clearRequestLog();
 }
@@ -42,7 +42,9 @@ engine::Vec2 PlayTest::fingerFor(engine::Vec2 target) const {
   const engine::Vec2 offset = row->probe[Hand_Index == 1 ? 0 : 1] * s.MinScale;
   // The box keeps its place relative to the probe's position while the rotation stands.
   const engine::Vec2 boxFromProbe = Centre(s.HookProbe->worldBoundingBox()) - s.HookProbe->position();
-  return target - boxFromProbe - offset;
+  // The rod stands dragShift x ScaleX right of the finger.
+  const engine::Vec2 shift{t.rod.dragShift * s.ScaleX, 0};
+  return target - boxFromProbe - offset - shift;
 }
 
 void PlayTest::probeTo(engine::Vec2 target) {
@@ -53,7 +55,8 @@ void PlayTest::probeTo(engine::Vec2 target) {
 int PlayTest::catchNextFish() {
   for (int frame = 0; frame < 600; ++frame) {
     const PlayScene& s = scene();
-    for (int n = 1; n <= 19; ++n) {
+    for (const SeatRow& seat : s.theme().seats) {
+      const int n = seat.seat;
       if (!s.FishSprite[n]->visible() || s.FishSprite[n]->opacity() != 254) continue;
       probeOnto(Indexed("CatchZone", n));
       return scene().HeldFish == 1 ? n : 0;
