@@ -208,6 +208,40 @@ INSTANTIATE_TEST_SUITE_P(
       return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
 
+// The three rings turn in the scene: one point a second, each catch zone 40 above its seat,
+// and the neighbour groups hand out the z-orders (seat 3 keeps 0 until seat 4 reaches point 8
+// at 2 s; seat 3 reaching point 0 at 8 s raises seat 2 and sends seat 4 under).
+struct TurnMark {
+  int frame;
+  int seat;
+  int ring, point;  // where the seat is; point -1: between two points
+  int z;
+};
+
+TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
+  open3();
+  const std::vector<Ring> rings = scene().Rings;
+  // clang-format off
+  const TurnMark marks[] = {
+      {60, 1, 0, 1, 2},   {60, 8, 1, 1, 2},   {60, 20, 2, 11, 3},
+      {119, 3, 0, -1, 0},  {120, 3, 0, 6, 1},  {120, 4, 0, 8, 2},  {120, 5, 0, 10, 3},
+      {480, 2, 0, 10, 3}, {480, 3, 0, 0, 2},  {480, 4, 0, 2, 1},
+      {720, 1, 0, 0, 2},  {720, 19, 2, 8, 2}, {720, 13, 1, 10, 3},
+  };
+  // clang-format on
+  int at = 0;
+  for (const TurnMark& m : marks) {
+    stepFrames(m.frame - at);
+    at = m.frame;
+    const std::string seat = Indexed("FishSeat", m.seat);
+    EXPECT_EQ(node(seat)->z(), m.z) << seat << " frame " << at;
+    if (m.point < 0) continue;
+    const Vec2 p = rings[static_cast<size_t>(m.ring)].points[static_cast<size_t>(m.point)];
+    EXPECT_EQ(node(seat)->position(), p) << seat << " frame " << at;
+    EXPECT_EQ(node(Indexed("CatchZone", m.seat))->position(), (p + Vec2{0, 40})) << seat << " frame " << at;
+  }
+}
+
 // A mouth on its own rhythm, in the design of its seat (fish 15 is design 5, fish 19 design
 // 1), never nudged.
 struct MouthRow {
