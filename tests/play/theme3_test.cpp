@@ -31,9 +31,6 @@ class Theme3Test : public PlayTest {
     ASSERT_NE(catchNextFish(), 0) << "no fish came on the hook";
     ASSERT_EQ(state("HeldFish"), 1);
   }
-  std::string stateText() const {
-    return std::to_string(state("CaughtCount")) + "/" + std::to_string(state("HeldFish"));
-  }
 };
 
 std::string NodeName(std::string n) {
@@ -506,7 +503,8 @@ TEST_F(Theme3Test, ReleaseWithAnEmptyHookDoesNothing) {
   touchUp({250, 650});
   stepSeconds(2);
   EXPECT_TRUE(engine->audio().log().empty());
-  EXPECT_EQ(stateText(), "0/0");
+  EXPECT_EQ(state("CaughtCount"), 0);
+  EXPECT_EQ(state("HeldFish"), 0);
   EXPECT_EQ(node("Rod")->position(), rod);
   EXPECT_EQ(node("NetFront")->position(), (Vec2{1350, 835}));
   for (int i = 1; i <= kNetFish; ++i) EXPECT_FALSE(node(Indexed("NetFish", i))->visible());
@@ -523,7 +521,8 @@ TEST_F(Theme3Test, SeveralReleasesDeliverOnce) {
   tap({320, 200});
   stepSeconds(2);
   EXPECT_EQ(effects("Topli.mp3"), 1);
-  EXPECT_EQ(stateText(), "1/0");
+  EXPECT_EQ(state("CaughtCount"), 1);
+  EXPECT_EQ(state("HeldFish"), 0);
   EXPECT_TRUE(node("NetFish[1]")->visible());
   EXPECT_FALSE(node("NetFish[2]")->visible());
 }
