@@ -17,7 +17,8 @@ class PlayAreaToy_2 : public PlayScene {
   const char* className() const override { return "PlayAreaToy_2"; }
 };
 
-// Theme 3: three small turntables (for now the common frame only: no dish, seats or fish).
+// Theme 3: 18 fish on three small turntables; the rod stands beside the finger and letting
+// go drops a hooked fish into the net.
 class PlayAreaToy_3 : public PlayScene {
  public:
   PlayAreaToy_3();

@@ -2,7 +2,9 @@
 // mouth, brings the hook onto that fish, carries the fish to the net once the net is in,
 // and starts again, until a popup ends the level. It goes by what a child sees: the fish
 // pictures, where the nodes stand, and where the hook hangs from its finger; the mouths'
-// rhythms it learns by watching, and the grip offsets it never reads.
+// rhythms it learns by watching, and the grip offsets it never reads. When the net is in but
+// the hook cannot be brought over it with the finger on the glass, it lets go, as a child
+// lets go over the net, and puts the finger down again where it was once the hook is empty.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -31,6 +33,8 @@ constexpr float kSlowestPart = 0.35f;  // of the top speed
 // A fish that is already the aim is kept unless another is this much nearer.
 constexpr float kKeepAim = 0.6f;
 constexpr long kUnknown = -1;
+// A finger lifted over the net comes down again at the latest after this long.
+constexpr int kLiftedFrames = 90;
 
 Vec2 centreOf(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 float length(Vec2 v) { return std::hypot(v.x, v.y); }
@@ -82,13 +86,20 @@ class PlayScenePlayer final : public ScreenPlayer {
   // reach, swinging included.
   bool wouldMeet(const PlayScene& scene, Vec2 to, const Rect& zone) const;
   Vec2 nextFinger(Vec2 aim) const;
+  // Lifts the finger where it is; it comes down again there once the hook is empty.
+  void lift(engine::Engine& engine, long frame);
+  void touchAgain(engine::Engine& engine, const PlayScene& scene, long frame);
+  // Whether a touch at p would land on a button instead of the rod.
+  bool onAButton(const PlayScene& scene, Vec2 p) const;
   bool onScreen(Vec2 p) const;
   Vec2 clampToScreen(Vec2 p) const;
   void moveFinger(engine::Engine& engine, Vec2 aim);
 
   bool down_ = false;
   bool done_ = false;
-  Vec2 finger_;  // window pixels, bottom-left origin
+  long liftedAt_ = kUnknown;  // frame the finger came off the glass over the net
+  bool liftFailed_ = false;   // letting go left the fish on the hook: do not try again
+  Vec2 finger_;               // window pixels, bottom-left origin
   engine::Size window_;
   int aimedFish_ = 0;
   std::array<Watch, kFishSlots> watch_{};
@@ -109,6 +120,10 @@ void PlayScenePlayer::beforeStep(engine::Engine& engine, engine::Node& layer) {
   window_ = engine.windowSize();
   const long frame = engine.frame();
   watchMouths(*scene, frame);
+  if (liftedAt_ != kUnknown) {
+    touchAgain(engine, *scene, frame);
+    return;
+  }
   if (!down_) {
     if (frame >= kFirstTouchFrames) grab(engine, *scene);
     return;
@@ -120,11 +135,18 @@ void PlayScenePlayer::beforeStep(engine::Engine& engine, engine::Node& layer) {
     const Vec2 aim = aimAtNet(*scene, reach, netIn);
     // The fish goes in only once the net is there: no move may touch the drop zone before.
     if (!netIn && wouldDrop(*scene, nextFinger(aim))) return;
+    // The finger has gone as far as the glass lets it, and the hook is still beside the net.
+    const Vec2 wanted = centreOf(scene->NetDropZone->worldBoundingBox()) - reach;
+    if (netIn && !liftFailed_ && aim == finger_ && !onScreen(wanted) && !wouldDrop(*scene, finger_)) {
+      lift(engine, frame);
+      return;
+    }
     moveFinger(engine, aim);
     return;
   }
   holding_ = false;
   netCame_ = false;
+  liftFailed_ = false;
   Vec2 aim = finger_;
   if (aimAtFish(*scene, reach, frame, aim)) moveFinger(engine, aim);
 }
@@ -154,6 +176,33 @@ void PlayScenePlayer::popupShown(engine::Engine& engine) {
   if (down_) engine.post(engine::TouchEnded{{{kFinger, finger_}}});
   down_ = false;
   done_ = true;
+}
+
+void PlayScenePlayer::lift(engine::Engine& engine, long frame) {
+  engine.post(engine::TouchEnded{{{kFinger, finger_}}});
+  down_ = false;
+  liftedAt_ = frame;
+}
+
+void PlayScenePlayer::touchAgain(engine::Engine& engine, const PlayScene& scene, long frame) {
+  const bool waitedLongEnough = frame - liftedAt_ >= kLiftedFrames;
+  if (scene.HeldFish && !waitedLongEnough) return;
+  if (scene.HeldFish) liftFailed_ = true;
+  liftedAt_ = kUnknown;
+  if (onAButton(scene, finger_)) return;  // the next frame grabs the rod at a grip instead
+  // Where it was lifted, so that the rod is taken up again where it stands.
+  const engine::TouchSet touch{{kFinger, finger_}};
+  engine.post(engine::TouchBegan{touch});
+  engine.post(engine::TouchMoved{touch});
+  down_ = true;
+}
+
+bool PlayScenePlayer::onAButton(const PlayScene& scene, Vec2 p) const {
+  for (const engine::Sprite* b :
+       {scene.ChoiceButton, scene.SettingsButton, scene.MusicButton, scene.LikeButton, scene.ShareButton}) {
+    if (b && shown(b) && b->worldBoundingBox().contains(p)) return true;
+  }
+  return false;
 }
 
 void PlayScenePlayer::watchMouths(const PlayScene& scene, long frame) {

@@ -22,12 +22,17 @@ struct RingSeats {
 RideEvent ZOrder(int seat, int z) { return {RideEventKind::ZOrder, seat, z}; }
 
 std::vector<RideEvent> GroupAt(int point, int seat, RingSeats seats) {
-  if (point == kTheme3FrontGroupAt) return {ZOrder(seats.ahead(seat), 3), ZOrder(seat, 2), ZOrder(seats.behind(seat), 1)};
-  if (point == kTheme3BackGroupAt) return {ZOrder(seats.behind(seat), 3), ZOrder(seat, 2), ZOrder(seats.ahead(seat), 1)};
+  if (point == kTheme3FrontGroupAt)
+    return {ZOrder(seats.ahead(seat), 3), ZOrder(seat, 2), ZOrder(seats.behind(seat), 1)};
+  if (point == kTheme3BackGroupAt)
+    return {ZOrder(seats.behind(seat), 3), ZOrder(seat, 2), ZOrder(seats.ahead(seat), 1)};
   return {};
 }
 
-Ride SeatRideOf(const Ring& ring, int ringIndex, int start) {
+}  // namespace
+
+Ride Theme3SeatRide(const Ring& ring, int ringIndex, int start) {
+  assert(ringIndex >= 0 && ringIndex < kTheme3Rings && start % 2 == 0 && "Theme3SeatRide: seats start on even points");
   const RingSeats seats{kTheme3FirstSeat[ringIndex]};
   const int seat = Theme3SeatAt(ringIndex, start);
   Ride ride = PlanRide(ring, start, [&](int point) { return GroupAt(point, seat, seats); });
@@ -41,14 +46,12 @@ Ride SeatRideOf(const Ring& ring, int ringIndex, int start) {
   return ride;
 }
 
-}  // namespace
-
 std::vector<SeatRide> Theme3Rides(const Placement& place) {
   std::vector<SeatRide> rides;
   for (int r = 0; r < kTheme3Rings; ++r) {
     const Ring ring = Theme3Ring(place, r);
     for (int start = 0; start < kTheme3RingPoints; start += 2) {
-      rides.push_back({Theme3SeatAt(r, start), start, ring, SeatRideOf(ring, r, start)});
+      rides.push_back({Theme3SeatAt(r, start), start, ring, Theme3SeatRide(ring, r, start)});
     }
   }
   return rides;

@@ -40,5 +40,7 @@ constexpr int Theme3SeatAt(int ring, int point) { return kTheme3FirstSeat[ring] 
 
 // Ring `ring` (0 left, 1 right, 2 top) placed with `place`.
 Ring Theme3Ring(const Placement& place, int ring);
+// The lap of the seat that starts on even point `start` of ring `ringIndex`, riding `ring`.
+Ride Theme3SeatRide(const Ring& ring, int ringIndex, int start);
 // Every seat's ride, ring by ring (left, right, top), each ring's seats in number order.
 std::vector<SeatRide> Theme3Rides(const Placement& place);

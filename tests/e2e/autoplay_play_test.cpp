@@ -28,12 +28,15 @@ struct WindowRow {
   int width;
   int height;
   const char* scene = "PlayAreaToy";
+  int total = 19;  // fish in the level
 };
 
 std::string RowName(const ::testing::TestParamInfo<WindowRow>& info) {
   const WindowRow& r = info.param;
   return "Hand" + std::to_string(r.hand) + "_" + std::to_string(r.width) + "x" + std::to_string(r.height);
 }
+
+std::string TotalText(int total) { return std::to_string(total) + "/" + std::to_string(total); }
 
 class AutoplayLevel : public SceneTest, public ::testing::WithParamInterface<WindowRow> {
  protected:
@@ -47,7 +50,6 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   go(r.scene);
   ASSERT_NE(dynamic_cast<PlayScene*>(layer()), nullptr);
   PlayScene& toy = scene();
-  const int total = toy.theme().total;
   Autoplayer player;
 
   // The finger's way, read from the rod, which stands wherever the finger holds it. The
@@ -88,7 +90,7 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   EXPECT_LE(fastestSeen, fastest * 1.001f) << "the finger moved faster than a window height a second";
   EXPECT_GT(fastestSeen, 0.0f);
   EXPECT_TRUE(netOnTheHandSide);
-  EXPECT_EQ(dropsIntoAStandingNet, total);
+  EXPECT_EQ(dropsIntoAStandingNet, r.total);
 
   // Two more seconds with the player at the popup: it lets the popup be.
   for (int i = 0; i < 120; ++i) {
@@ -96,13 +98,13 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
     engine->step();
   }
   ASSERT_EQ(layerClass(), r.scene);
-  EXPECT_EQ(state("CaughtCount"), total);
+  EXPECT_EQ(state("CaughtCount"), r.total);
   EXPECT_EQ(state("HeldFish"), 0);
   EXPECT_EQ(state("MenuOpen"), 0);
   EXPECT_TRUE(toy.PopupPanel->visible());
   EXPECT_EQ(toy.PopupPanel->picture(), "Alert1.png") << "the level-complete popup";
-  EXPECT_EQ(toy.PopupTotalLabel->text(), std::to_string(total) + "/" + std::to_string(total));
-  for (int n = 1; n <= kNetFish; ++n) EXPECT_EQ(toy.NetFish[n]->visible(), n <= total) << "net fish " << n;
+  EXPECT_EQ(toy.PopupTotalLabel->text(), TotalText(r.total));
+  for (int n = 1; n <= kNetFish; ++n) EXPECT_EQ(toy.NetFish[n]->visible(), n <= r.total) << "net fish " << n;
 }
 
 // The phone, the tall phone and the tablet on its side; and a wide window, where the net
@@ -116,9 +118,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, AutoplayLevel,
 // The two-tier toy, whose outer fish cannot be hooked while they ride under the rim.
 INSTANTIATE_TEST_SUITE_P(
     Theme2Windows, AutoplayLevel,
-    ::testing::Values(WindowRow{1, 640, 1136, "PlayAreaToy_2"}, WindowRow{2, 640, 1136, "PlayAreaToy_2"},
-                      WindowRow{1, 1024, 768, "PlayAreaToy_2"}, WindowRow{2, 1024, 768, "PlayAreaToy_2"},
-                      WindowRow{1, 1920, 1080, "PlayAreaToy_2"}, WindowRow{2, 1920, 1080, "PlayAreaToy_2"}),
+    ::testing::Values(WindowRow{1, 640, 1136, "PlayAreaToy_2", 16}, WindowRow{2, 640, 1136, "PlayAreaToy_2", 16},
+                      WindowRow{1, 1024, 768, "PlayAreaToy_2", 16}, WindowRow{2, 1024, 768, "PlayAreaToy_2", 16},
+                      WindowRow{1, 1920, 1080, "PlayAreaToy_2", 16}, WindowRow{2, 1920, 1080, "PlayAreaToy_2", 16}),
+    RowName);
+
+// Theme 3, whose rod stands to the right of the finger.
+INSTANTIATE_TEST_SUITE_P(
+    Theme3Windows, AutoplayLevel,
+    ::testing::Values(WindowRow{1, 640, 1136, "PlayAreaToy_3", 18}, WindowRow{2, 640, 1136, "PlayAreaToy_3", 18},
+                      WindowRow{1, 1080, 1920, "PlayAreaToy_3", 18}, WindowRow{2, 1080, 1920, "PlayAreaToy_3", 18},
+                      WindowRow{1, 1024, 768, "PlayAreaToy_3", 18}, WindowRow{2, 1024, 768, "PlayAreaToy_3", 18},
+                      WindowRow{1, 1920, 1080, "PlayAreaToy_3", 18}, WindowRow{2, 1920, 1080, "PlayAreaToy_3", 18}),
     RowName);
 
 const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
@@ -129,8 +140,16 @@ const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& na
   return nullptr;
 }
 
-// The command line a parent would type, through the built binary.
-TEST(AutoplayBinary, EndsOnTheLevelCompletePopup) {
+// The command line a parent would type, through the built binary, for each theme.
+struct BinaryRow {
+  const char* scene;
+  int total;
+};
+
+class AutoplayBinary : public ::testing::TestWithParam<BinaryRow> {};
+
+TEST_P(AutoplayBinary, EndsOnTheLevelCompletePopup) {
+  const BinaryRow& r = GetParam();
   char tmpl[] = "/tmp/fc-autoplay-XXXXXX";
   const std::string dir = mkdtemp(tmpl);
   const std::string dump = dir + "/out.json";
@@ -140,8 +159,8 @@ TEST(AutoplayBinary, EndsOnTheLevelCompletePopup) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
     std::string binary = FC_BINARY;
-    std::vector<std::string> args = {binary, "--headless", "--scene",     "PlayAreaToy", "--autoplay",  "--seconds",
-                                     "300",  "--dump",     "300:" + dump, "--prefs",     dir + "/prefs"};
+    std::vector<std::string> args = {binary, "--headless", "--scene",     r.scene,   "--autoplay",  "--seconds",
+                                     "300",  "--dump",     "300:" + dump, "--prefs", dir + "/prefs"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -156,8 +175,8 @@ TEST(AutoplayBinary, EndsOnTheLevelCompletePopup) {
   const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
   ASSERT_FALSE(d.is_discarded()) << "no dump";
   const nlohmann::json& layer = d.at("scene").at("children").at(0);
-  EXPECT_EQ(layer.at("class"), "PlayAreaToy");
-  EXPECT_EQ(layer.at("state").at("CaughtCount"), 19);
+  EXPECT_EQ(layer.at("class"), r.scene);
+  EXPECT_EQ(layer.at("state").at("CaughtCount"), r.total);
   EXPECT_EQ(layer.at("state").at("LevelEnded"), 1);
   const nlohmann::json* panel = FindNode(layer, "PopupPanel");
   const nlohmann::json* total = FindNode(layer, "PopupTotalLabel");
@@ -165,8 +184,13 @@ TEST(AutoplayBinary, EndsOnTheLevelCompletePopup) {
   ASSERT_NE(total, nullptr);
   EXPECT_TRUE(panel->at("visible").get<bool>());
   EXPECT_EQ(panel->at("picture"), "Alert1.png");
-  EXPECT_EQ(total->at("text"), "19/19");
+  EXPECT_EQ(total->at("text"), TotalText(r.total));
   std::filesystem::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, AutoplayBinary,
+                         ::testing::Values(BinaryRow{"PlayAreaToy", 19}, BinaryRow{"PlayAreaToy_2", 16},
+                                           BinaryRow{"PlayAreaToy_3", 18}),
+                         [](const ::testing::TestParamInfo<BinaryRow>& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -18,11 +18,11 @@ void PlayTest::SetUp() {
   host::clearRequestLog();
 }
 
-void PlayTest::open(int hand, int timer) {
+void PlayTest::openScene(const char* sceneClass, int hand, int timer) {
   Hand_Index = hand;
   Timer_Index = timer;
   Last_Timer_Index = timer;
-  go(toy);
+  go(sceneClass);
   engine->audio().clearLog();
   host::clearRequestLog();
 }
@@ -42,7 +42,9 @@ engine::Vec2 PlayTest::fingerFor(engine::Vec2 target) const {
   const engine::Vec2 offset = row->probe[Hand_Index == 1 ? 0 : 1] * s.MinScale;
   // The box keeps its place relative to the probe's position while the rotation stands.
   const engine::Vec2 boxFromProbe = Centre(s.HookProbe->worldBoundingBox()) - s.HookProbe->position();
-  return target - boxFromProbe - offset;
+  // The rod stands dragShift x ScaleX right of the finger.
+  const engine::Vec2 shift{t.rod.dragShift * s.ScaleX, 0};
+  return target - boxFromProbe - offset - shift;
 }
 
 void PlayTest::probeTo(engine::Vec2 target) {

@@ -1,0 +1,628 @@
+// Theme 3's toy: three turntables of six fish, numbered without 7 and 14; the rod held beside
+// the finger at its own grips; a hooked fish dropped into the net when the finger lifts; the
+// level complete at 18.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/shared_state.hpp"
+#include "tests/play/play_test.hpp"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr const char* kScene = "PlayAreaToy_3";
+// A release is seen in the frame after it is sent; its delivery comes 0.6 s (36 frames) later.
+constexpr int kReleaseFrames = 36;
+
+class Theme3Test : public PlayTest {
+ protected:
+  void open3(int hand = 1, int timer = 180) { openScene(kScene, hand, timer); }
+  // Hooks the next fish to open; asserts one came.
+  void hookOne() {
+    ASSERT_NE(catchNextFish(), 0) << "no fish came on the hook";
+    ASSERT_EQ(state("HeldFish"), 1);
+  }
+};
+
+std::string NodeName(std::string n) {
+  for (char& c : n) {
+    if (c == '[' || c == ']') c = '_';
+  }
+  return n;
+}
+
+// One node right after set-up on a 640 x 1136 window: picture (or text), position in its
+// parent, scale, rotation, z, and the start state. Seats carry the z-orders that the
+// neighbour groups of the seats on points 0 and 8 give at once.
+struct NodeRow {
+  const char* name;
+  const char* picture;
+  Vec2 position;
+  Vec2 scale;
+  float rotation;
+  int z;
+  bool visible;
+  int opacity;
+};
+
+class Theme3Setup : public Theme3Test, public ::testing::WithParamInterface<NodeRow> {};
+
+TEST_P(Theme3Setup, NodeStandsAsLaidOut) {
+  open3();
+  const NodeRow& row = GetParam();
+  engine::Sprite* s = sprite(row.name);
+  ASSERT_NE(s, nullptr) << "no node " << row.name;
+  if (const engine::Label* l = dynamic_cast<const engine::Label*>(s)) {
+    EXPECT_EQ(l->text(), row.picture);
+  } else {
+    EXPECT_EQ(s->picture(), row.picture);
+  }
+  EXPECT_FLOAT_EQ(s->position().x, row.position.x);
+  EXPECT_FLOAT_EQ(s->position().y, row.position.y);
+  EXPECT_FLOAT_EQ(s->scaleX(), row.scale.x);
+  EXPECT_FLOAT_EQ(s->scaleY(), row.scale.y);
+  EXPECT_FLOAT_EQ(s->rotation(), row.rotation);
+  EXPECT_EQ(s->z(), row.z);
+  EXPECT_EQ(s->visible(), row.visible);
+  EXPECT_EQ(s->opacity(), row.opacity);
+}
+
+// Stretch placement (S) leaves a design point as it is; proportional placement (P) lifts it
+// by 50 on this phone window.
+INSTANTIATE_TEST_SUITE_P(
+    Phone, Theme3Setup,
+    ::testing::Values(
+        NodeRow{"ThemeTitle", "Thame3.png", {320, 1070}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"CountBadge", "Thame3_fishing.png", {210, 1085}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"CountLabel", "00", {94, 33}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"ClockBadge", "Thame3_timer.png", {430, 1085}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"ClockLabel", "03:00", {120, 33}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"Dish", "Dish3_1.png", {325, 440}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"FishSeat[1]", "Fishing_Dish3_1.png", {112.340225f, 334.4663f}, {1, 1}, 0, 2, true, 255},
+        NodeRow{"FishSeat[3]", "Fishing_Dish3_1.png", {96.36644f, 444.28613f}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"FishSeat[6]", "Fishing_Dish3_1.png", {212.17644f, 344.44992f}, {1, 1}, 0, 3, true, 255},
+        NodeRow{"FishSeat[8]", "Fishing_Dish3_1.png", {461.76697f, 334.4663f}, {1, 1}, 0, 2, true, 255},
+        NodeRow{"FishSeat[13]", "Fishing_Dish3_1.png", {557.6097f, 342.45316f}, {1, 1}, 0, 3, true, 255},
+        NodeRow{"FishSeat[17]", "Fishing_Dish3_1.png", {270.08142f, 647.95197f}, {1, 1}, 0, 0, true, 255},
+        NodeRow{"FishSeat[19]", "Fishing_Dish3_1.png", {427.82266f, 606.02075f}, {1, 1}, 0, 2, true, 255},
+        NodeRow{"FishSprite[1]", "1Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
+        NodeRow{"FishSprite[8]", "8Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
+        NodeRow{"FishSprite[15]", "5Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
+        NodeRow{"FishEye[18]", "8Toy_Fish2eye.png", {41, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
+        NodeRow{"FishEye[20]", "2Toy_Fish2eye.png", {41, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
+        NodeRow{"CatchZone[1]", "Fishing_Hook1.png", {112.340225f, 374.4663f}, {1.44f, 1.04f}, 0, 5, true, 0},
+        NodeRow{"CatchZone[20]", "Fishing_Hook1.png", {385.89142f, 588.1158f}, {1.44f, 1.04f}, 0, 5, true, 0},
+        NodeRow{"Rod", "Fishing_Hook.png", {85, 900}, {1, 1}, 0, 50, true, 255},
+        NodeRow{"RodGrip[1]", "Star2.png", {270, 110}, {0.6f, 0.6f}, 0, 0, true, 0},
+        NodeRow{"HookProbe", "Fishing_Hook1.png", {365, 1300}, {0.9f, 0.9f}, 0, 5, true, 0},
+        NodeRow{"NetDropZone", "Nett_Dummy.png", {525, 675}, {1, 1}, -25, 15, true, 0},
+        NodeRow{"NetFish[18]", "2Toy_Fish3.png", {85, 130}, {0.6f, 0.6f}, 0, 0, false, 255},
+        NodeRow{"NetFish[19]", "3Toy_Fish3.png", {105, 120}, {0.6f, 0.6f}, 30, 0, false, 255},
+        NodeRow{"PopupPanel", "Alert2.png", {320, 568}, {0, 0}, 0, 9999, false, 255}),
+    [](const ::testing::TestParamInfo<NodeRow>& info) { return NodeName(info.param.name); });
+
+TEST_F(Theme3Test, EighteenFishWithoutSevenOrFourteen) {
+  open3();
+  std::set<int> seats;
+  for (const auto& c : layer()->children()) {
+    int n = 0;
+    if (std::sscanf(c->name().c_str(), "FishSeat[%d]", &n) == 1) seats.insert(n);
+  }
+  EXPECT_EQ(seats, (std::set<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20}));
+  for (const char* field : {"FishSeat", "FishSprite", "FishEye", "CatchZone"}) {
+    for (int n : {7, 14, 21}) EXPECT_EQ(node(Indexed(field, n)), nullptr) << Indexed(field, n);
+  }
+  for (int n : seats) {
+    EXPECT_EQ(node(Indexed("FishSprite", n))->parent(), node(Indexed("FishSeat", n)));
+    EXPECT_EQ(node(Indexed("FishEye", n))->parent(), node(Indexed("FishSeat", n)));
+    EXPECT_EQ(node(Indexed("FishSprite", n))->tag(), 1);
+    EXPECT_EQ(node(Indexed("FishEye", n))->tag(), 1);
+  }
+  EXPECT_EQ(state("CaughtCount"), 0);
+  EXPECT_EQ(state("GripIndex"), 2);
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(node("Rod")->anchor(), (Vec2{0.1f, 0.3f}));
+}
+
+// The three rings of twelve points, in scene coordinates: the seats' places and the fixed
+// points between them, lifted by 50.
+TEST_F(Theme3Test, StoresThreeRingsOfTwelvePoints) {
+  open3();
+  nlohmann::json s = nlohmann::json::object();
+  layer()->dumpState(s);
+  EXPECT_EQ(s["Theme"], 3);
+  ASSERT_EQ(s["Rings"].size(), 3u);
+  for (const auto& ring : s["Rings"]) EXPECT_EQ(ring.size(), 12u);
+  EXPECT_EQ(s["Rings"][0][1], nlohmann::json::parse("[74.0, 358.0]"));    // L1
+  EXPECT_EQ(s["Rings"][1][7], nlohmann::json::parse("[589.0, 444.0]"));   // R7
+  EXPECT_EQ(s["Rings"][2][11], nlohmann::json::parse("[337.0, 526.0]"));  // T11
+  const engine::Vec2 t4 = node("FishSeat[17]")->position();
+  EXPECT_EQ(s["Rings"][2][4], nlohmann::json::array({t4.x, t4.y}));
+  EXPECT_FALSE(s.contains("CentrePoint"));
+}
+
+// Seats are added after the dish, so the ones still at z-order 0 are drawn over it.
+TEST_F(Theme3Test, SeatsAtZeroAreDrawnOverTheDish) {
+  open3();
+  std::vector<std::string> order;
+  for (engine::Node* c : layer()->childrenInDrawOrder()) order.push_back(c->name());
+  auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+  for (int n : {3, 10, 17}) EXPECT_GT(at(Indexed("FishSeat", n)), at("Dish")) << n;
+}
+
+TEST_F(Theme3Test, DishIndexPicksTheDishPictureOnly) {
+  Dish_Index = 3;
+  open3();
+  EXPECT_EQ(sprite("Dish")->picture(), "Dish3_3.png");
+  EXPECT_EQ(sprite("FishSeat[20]")->picture(), "Fishing_Dish3_1.png");
+}
+
+// On a scaled phone window the lift stays 50 pixels; on a tablet there is none, and x moves
+// 75 pixels left.
+struct WindowRow {
+  int width, height;
+  Vec2 dish, seat1, zone1, rod;
+};
+
+class Theme3Windows : public Theme3Test, public ::testing::WithParamInterface<WindowRow> {};
+
+TEST_P(Theme3Windows, ProportionalPlacementWithItsLift) {
+  const WindowRow& r = GetParam();
+  makeEngine(r.width, r.height);
+  open3();
+  for (const auto& [name, want] : {std::pair<const char*, Vec2>{"Dish", r.dish},
+                                   {"FishSeat[1]", r.seat1},
+                                   {"CatchZone[1]", r.zone1},
+                                   {"Rod", r.rod}}) {
+    EXPECT_NEAR(node(name)->position().x, want.x, 1e-3) << name;
+    EXPECT_NEAR(node(name)->position().y, want.y, 1e-3) << name;
+  }
+}
+
+// 1024 x 768: MinScale 768 / 1136, side offset (1.6 - MinScale) x 568, minus 75.
+constexpr float kTabletMin = 768.0f / 1136.0f;
+constexpr float kTabletX = (1.6f - kTabletMin) * 568 - 75;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Theme3Windows,
+    ::testing::Values(WindowRow{1280, 2272, {650, 830}, {224.68045f, 618.9326f}, {224.68045f, 658.9326f}, {170, 1750}},
+                      WindowRow{1024,
+                                768,
+                                {325 * kTabletMin + kTabletX, 390 * kTabletMin},
+                                {112.340225f * kTabletMin + kTabletX, 284.4663f * kTabletMin},
+                                {112.340225f * kTabletMin + kTabletX, 284.4663f * kTabletMin + 40},
+                                {85 * kTabletMin + kTabletX, 850 * kTabletMin}}),
+    [](const ::testing::TestParamInfo<WindowRow>& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
+
+// The three rings turn in the scene: one point a second, each catch zone 40 above its seat,
+// and the neighbour groups hand out the z-orders (seat 3 keeps 0 until seat 4 reaches point 8
+// at 2 s; seat 3 reaching point 0 at 8 s raises seat 2 and sends seat 4 under).
+struct TurnMark {
+  int frame;
+  int seat;
+  int ring, point;  // where the seat is; point -1: between two points
+  int z;
+};
+
+TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
+  open3();
+  const std::vector<Ring> rings = scene().Rings;
+  // clang-format off
+  const TurnMark marks[] = {
+      {60, 1, 0, 1, 2},   {60, 8, 1, 1, 2},   {60, 20, 2, 11, 3},
+      {119, 3, 0, -1, 0},  {120, 3, 0, 6, 1},  {120, 4, 0, 8, 2},  {120, 5, 0, 10, 3},
+      {480, 2, 0, 10, 3}, {480, 3, 0, 0, 2},  {480, 4, 0, 2, 1},
+      {720, 1, 0, 0, 2},  {720, 19, 2, 8, 2}, {720, 13, 1, 10, 3},
+  };
+  // clang-format on
+  int at = 0;
+  for (const TurnMark& m : marks) {
+    stepFrames(m.frame - at);
+    at = m.frame;
+    const std::string seat = Indexed("FishSeat", m.seat);
+    EXPECT_EQ(node(seat)->z(), m.z) << seat << " frame " << at;
+    if (m.point < 0) continue;
+    const Vec2 p = rings[static_cast<size_t>(m.ring)].points[static_cast<size_t>(m.point)];
+    EXPECT_EQ(node(seat)->position(), p) << seat << " frame " << at;
+    EXPECT_EQ(node(Indexed("CatchZone", m.seat))->position(), (p + Vec2{0, 40})) << seat << " frame " << at;
+  }
+}
+
+// A mouth on its own rhythm, in the design of its seat (fish 15 is design 5, fish 19 design
+// 1), never nudged.
+struct MouthRow {
+  int fish;
+  int k;
+  double opens, shuts, opensAgain;  // seconds
+};
+
+class Theme3Mouths : public Theme3Test, public ::testing::WithParamInterface<MouthRow> {};
+
+TEST_P(Theme3Mouths, OpensAndShutsOnItsRhythm) {
+  const MouthRow& row = GetParam();
+  open3();
+  const std::string fish = Indexed("FishSprite", row.fish);
+  const std::string eye = Indexed("FishEye", row.fish);
+  const std::string k = std::to_string(row.k);
+  auto frame = [](double s) { return static_cast<int>(std::lround(s * 60)); };
+  struct Mark {
+    int frame;
+    int opacity;
+  };
+  const Mark marks[] = {{frame(row.opens) - 1, 255}, {frame(row.opens), 254},          {frame(row.shuts) - 1, 254},
+                        {frame(row.shuts), 255},     {frame(row.opensAgain) - 1, 255}, {frame(row.opensAgain), 254}};
+  int at = 0;
+  for (const Mark& m : marks) {
+    stepFrames(m.frame - at);
+    at = m.frame;
+    EXPECT_EQ(sprite(fish)->opacity(), m.opacity) << fish << " frame " << at;
+    const bool open = m.opacity == 254;
+    EXPECT_EQ(sprite(fish)->picture(), k + (open ? "Toy_Fish.png" : "Toy_Fish2.png")) << "frame " << at;
+    EXPECT_EQ(sprite(eye)->picture(), k + (open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png")) << "frame " << at;
+    EXPECT_EQ(sprite(fish)->position(), (Vec2{42, 33}));
+    EXPECT_EQ(sprite(eye)->position(), (Vec2{41, 33}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fish, Theme3Mouths,
+                         ::testing::Values(MouthRow{1, 1, 0.3, 0.9, 3.1},    // 0.6 open, 2.2 shut
+                                           MouthRow{8, 8, 2.4, 3.6, 6.6},    // 1.2, 3
+                                           MouthRow{13, 5, 1.5, 2.5, 3.8},   // 1, 1.3
+                                           MouthRow{15, 5, 2.1, 3.1, 6.2},   // 1, 3.1
+                                           MouthRow{19, 1, 0.9, 1.9, 4.2},   // 1, 2.3
+                                           MouthRow{20, 2, 1.3, 2.3, 4.6}),  // 1, 2.3
+                         [](const ::testing::TestParamInfo<MouthRow>& info) {
+                           return "fish" + std::to_string(info.param.fish);
+                         });
+
+// Fish 20's eye: shown 2.2 s, hidden 1.3 s, for ever, beside its mouth.
+TEST_F(Theme3Test, EyeBlinksBesideTheMouth) {
+  open3();
+  stepFrames(131);
+  EXPECT_TRUE(node("FishEye[20]")->visible());
+  stepFrames(1);
+  EXPECT_FALSE(node("FishEye[20]")->visible());
+  stepFrames(77);
+  EXPECT_FALSE(node("FishEye[20]")->visible());
+  stepFrames(2);  // the next lap's show may come one frame late
+  EXPECT_TRUE(node("FishEye[20]")->visible());
+  EXPECT_EQ(node("FishEye[20]")->runningActionCount(), 2u);
+}
+
+// The grips: grabbing one sets the rod's anchor and GripIndex; a move to (300, 500) puts the
+// rod 160 to the right of the finger and the probe at the grip's offset from the rod.
+struct GripCase {
+  int hand;
+  int grip;
+  Vec2 anchor;
+  Vec2 probe;
+};
+
+class Theme3Grips : public Theme3Test, public ::testing::WithParamInterface<GripCase> {};
+
+TEST_P(Theme3Grips, RodBesideTheFingerProbeAtTheGripsOffset) {
+  const GripCase& g = GetParam();
+  open3(g.hand);
+  grab(g.grip);
+  EXPECT_EQ(state("GripIndex"), g.grip);
+  EXPECT_EQ(node("Rod")->anchor(), g.anchor);
+  touchMove({300, 500});
+  stepFrames(1);
+  EXPECT_EQ(node("Rod")->position(), (Vec2{460, 500}));
+  EXPECT_EQ(node("HookProbe")->position(), g.probe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Theme3Grips,
+                         ::testing::Values(GripCase{1, 1, {1.45f, 0.7f}, {320, 840}},   // (-140, 340)
+                                           GripCase{1, 2, {0.95f, 0.5f}, {490, 870}},   // (30, 370)
+                                           GripCase{1, 3, {0.65f, 0.17f}, {560, 920}},  // (100, 420)
+                                           GripCase{1, 4, {1.2f, 0.65f}, {390, 855}},   // (-70, 355)
+                                           GripCase{2, 1, {0.41f, 0.7f}, {310, 840}},   // (-150, 340)
+                                           GripCase{2, 2, {-0.17f, 0.4f}, {140, 890}},  // (-320, 390)
+                                           GripCase{2, 3, {-0.45f, 0.15f}, {50, 930}},  // (-410, 430)
+                                           GripCase{2, 4, {0.12f, 0.6f}, {225, 855}}),  // (-235, 355)
+                         [](const ::testing::TestParamInfo<GripCase>& info) {
+                           return "hand" + std::to_string(info.param.hand) + "grip" + std::to_string(info.param.grip);
+                         });
+
+// A grab beside all four grips keeps the anchor and the grip in use: at the start that is the
+// rod's first anchor with grip 2's offsets.
+struct BesideCase {
+  int hand;
+  int grabFirst;  // 0: none
+  Vec2 anchor;
+  int grip;
+  Vec2 probe;
+};
+
+class Theme3Beside : public Theme3Test, public ::testing::WithParamInterface<BesideCase> {};
+
+TEST_P(Theme3Beside, KeepsAnchorAndGrip) {
+  const BesideCase& c = GetParam();
+  open3(c.hand);
+  if (c.grabFirst) grab(c.grabFirst);
+  tap({320, 200});
+  EXPECT_EQ(node("Rod")->anchor(), c.anchor);
+  EXPECT_EQ(state("GripIndex"), c.grip);
+  touchMove({300, 500});
+  stepFrames(1);
+  EXPECT_EQ(node("HookProbe")->position(), c.probe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Theme3Beside,
+    ::testing::Values(BesideCase{1, 0, {0.1f, 0.3f}, 2, {490, 870}}, BesideCase{2, 0, {0.1f, 0.3f}, 2, {140, 890}},
+                      BesideCase{1, 3, {0.65f, 0.17f}, 3, {560, 920}}, BesideCase{2, 4, {0.12f, 0.6f}, 4, {225, 855}}),
+    [](const ::testing::TestParamInfo<BesideCase>& info) {
+      return "hand" + std::to_string(info.param.hand) + "after" + std::to_string(info.param.grabFirst);
+    });
+
+// The shift scales with ScaleX, the probe offsets with MinScale: on 1024 x 768 they differ.
+TEST_F(Theme3Test, ShiftByScaleXOffsetsByMinScale) {
+  makeEngine(1024, 768);
+  open3();
+  grab(1);
+  touchMove({300, 500});
+  stepFrames(1);
+  EXPECT_NEAR(node("Rod")->position().x, 300 + 160 * 1.6f, 1e-3);
+  EXPECT_NEAR(node("Rod")->position().y, 500, 1e-3);
+  EXPECT_NEAR(node("HookProbe")->position().x, 300 + 160 * 1.6f - 140 * kTabletMin, 1e-3);
+  EXPECT_NEAR(node("HookProbe")->position().y, 500 + 340 * kTabletMin, 1e-3);
+}
+
+// The line swings as in theme 1; the probe's hand-1 swing is theme 3's own.
+struct SwingRow {
+  int hand;
+  float line1, line2, probe1, probe2;
+};
+
+class Theme3Swing : public Theme3Test, public ::testing::WithParamInterface<SwingRow> {};
+
+TEST_P(Theme3Swing, LineAndProbeSwingForEver) {
+  const SwingRow& row = GetParam();
+  open3(row.hand);
+  for (int lap = 0; lap < 2; ++lap) {
+    stepFrames(78);
+    EXPECT_NEAR(node("Line")->rotation(), row.line1, 1e-3) << "lap " << lap;
+    EXPECT_NEAR(node("HookProbe")->rotation(), row.probe1, 1e-3) << "lap " << lap;
+    stepFrames(84);
+    EXPECT_NEAR(node("Line")->rotation(), row.line2, 1e-3) << "lap " << lap;
+    EXPECT_NEAR(node("HookProbe")->rotation(), row.probe2, 1e-3) << "lap " << lap;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, Theme3Swing,
+                         ::testing::Values(SwingRow{1, -8, 10, -3, 7}, SwingRow{2, 8, -10, -2.5f, 8}),
+                         [](const ::testing::TestParamInfo<SwingRow>& info) {
+                           return "hand" + std::to_string(info.param.hand);
+                         });
+
+// Letting go with a fish on the hook drops it into the net 0.6 s later, wherever the hook
+// hangs; the count rose at the catch and stays.
+struct ReleaseCase {
+  int hand;
+  Vec2 probeAt;  // where the hook is carried before the finger lifts, window pixels
+};
+
+class Theme3Release : public Theme3Test, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(Theme3Release, HookedFishDropsIntoTheNet) {
+  const ReleaseCase& c = GetParam();
+  open3(c.hand);
+  grab(2);
+  stepFrames(kReleaseFrames + 1);  // past the grab's own release
+  hookOne();
+  probeTo(c.probeAt);
+  ASSERT_FALSE(overlaps("HookProbe", "NetDropZone"));
+  ASSERT_EQ(state("HeldFish"), 1);
+  engine->audio().clearLog();
+  const std::string hooked = sprite("HookFish")->picture();
+  touchUp(fingerFor(c.probeAt));
+  stepFrames(kReleaseFrames);
+  EXPECT_EQ(state("HeldFish"), 1) << "the frame before";
+  EXPECT_EQ(effects("Topli.mp3"), 0);
+  stepFrames(1);
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(state("CaughtCount"), 1);
+  EXPECT_EQ(label("CountLabel")->text(), "01");
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  EXPECT_EQ(engine->audio().log().size(), 1u);
+  EXPECT_TRUE(node("NetFish[1]")->visible());
+  EXPECT_EQ(sprite("NetFish[1]")->picture(), hooked);
+  EXPECT_FALSE(node("HookFish")->visible());
+  EXPECT_GT(node("NetFront")->runningActionCount(), 0u) << "the net is sent away";
+  stepSeconds(1);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Theme3Release,
+                         ::testing::Values(ReleaseCase{1, {320, 500}}, ReleaseCase{1, {80, 1000}},
+                                           ReleaseCase{2, {320, 500}}, ReleaseCase{2, {600, 200}}),
+                         [](const ::testing::TestParamInfo<ReleaseCase>& info) {
+                           return "hand" + std::to_string(info.param.hand) + "at" +
+                                  std::to_string(static_cast<int>(info.param.probeAt.x)) + "_" +
+                                  std::to_string(static_cast<int>(info.param.probeAt.y));
+                         });
+
+// Carried onto the drop zone, the fish goes in at once, as in theme 1; the release after it
+// finds the hook empty.
+TEST_F(Theme3Test, DropZoneDeliversAtOnceAndTheReleaseFindsNothing) {
+  open3();
+  grab(2);
+  stepFrames(18);
+  probeOnto("CatchZone[1]");
+  ASSERT_EQ(state("HeldFish"), 1);
+  dropInNet();
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  touchUp(fingerFor(centreOf("NetDropZone")));
+  stepSeconds(2);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  EXPECT_EQ(state("CaughtCount"), 1);
+  EXPECT_TRUE(node("NetFish[1]")->visible());
+  EXPECT_FALSE(node("NetFish[2]")->visible());
+}
+
+// Every release queues its own delivery: the release of the grab, 0.3 s before fish 1 is
+// hooked, drops that fish into the net 0.6 s after the grab.
+TEST_F(Theme3Test, AReleaseBeforeTheCatchStillDelivers) {
+  open3();
+  touchDown(centreOf("RodGrip[2]"));
+  stepFrames(1);
+  const long released = engine->frame() + 1;  // the frame that sees the release
+  touchUp(centreOf("RodGrip[2]"));
+  stepFrames(17);
+  probeOnto("CatchZone[1]");  // fish 1 opens in frame 18; the move is seen in frame 19
+  ASSERT_EQ(state("HeldFish"), 1);
+  stepFrames(static_cast<int>(released + kReleaseFrames - 1 - engine->frame()));
+  EXPECT_EQ(state("HeldFish"), 1);
+  stepFrames(1);
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  EXPECT_TRUE(node("NetFish[1]")->visible());
+}
+
+// Letting go of an empty hook plays nothing and changes nothing.
+TEST_F(Theme3Test, ReleaseWithAnEmptyHookDoesNothing) {
+  open3();
+  touchDown({200, 600});
+  touchMove({250, 650});
+  stepFrames(1);
+  const Vec2 rod = node("Rod")->position();
+  touchUp({250, 650});
+  stepSeconds(2);
+  EXPECT_TRUE(engine->audio().log().empty());
+  EXPECT_EQ(state("CaughtCount"), 0);
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(node("Rod")->position(), rod);
+  EXPECT_EQ(node("NetFront")->position(), (Vec2{1350, 835}));
+  for (int i = 1; i <= kNetFish; ++i) EXPECT_FALSE(node(Indexed("NetFish", i))->visible());
+}
+
+// Two releases while one fish hangs on the hook deliver it once.
+TEST_F(Theme3Test, SeveralReleasesDeliverOnce) {
+  open3();
+  grab(2);
+  stepFrames(kReleaseFrames + 1);
+  hookOne();
+  touchUp({0, 0});
+  stepFrames(10);
+  tap({320, 200});
+  stepSeconds(2);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  EXPECT_EQ(state("CaughtCount"), 1);
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_TRUE(node("NetFish[1]")->visible());
+  EXPECT_FALSE(node("NetFish[2]")->visible());
+}
+
+// The 18th catch leaves the level running; the 18th delivery, by release or on the drop zone,
+// stops the clock and opens the level-complete popup on the next frame with 18/18.
+class Theme3LastDelivery : public Theme3Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Theme3LastDelivery, CompletesTheLevel) {
+  const bool byRelease = GetParam();
+  open3(1, 300);
+  grab(2);
+  catchAndDrop(17);
+  hookOne();
+  ASSERT_EQ(state("CaughtCount"), 18);
+  stepFrames(1);
+  EXPECT_EQ(state("LevelEnded"), 0);
+  EXPECT_TRUE(layer()->isScheduled("TimerCall"));
+  if (byRelease) {
+    touchUp({320, 568});
+    stepFrames(kReleaseFrames + 1);
+  } else {
+    dropInNet();
+  }
+  ASSERT_EQ(state("HeldFish"), 0);
+  EXPECT_FALSE(layer()->isScheduled("TimerCall"));
+  EXPECT_EQ(state("LevelEnded"), 0);
+  stepFrames(1);
+  EXPECT_EQ(state("LevelEnded"), 1);
+  EXPECT_EQ(sprite("PopupPanel")->picture(), "Alert1.png");
+  EXPECT_EQ(label("PopupTotalLabel")->text(), "18/18");
+  EXPECT_EQ(label("CountLabel")->text(), "18");
+  for (int i = 1; i <= 18; ++i) EXPECT_TRUE(node(Indexed("NetFish", i))->visible()) << i;
+  EXPECT_FALSE(node("NetFish[19]")->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Theme3LastDelivery, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "byRelease" : "onTheDropZone";
+                         });
+
+// When the clock runs out, the game-over popup gives the total as 18.
+TEST_F(Theme3Test, GameOverPopupGivesTheTotal) {
+  open3(1, 1);
+  stepSeconds(1);
+  stepFrames(1);
+  ASSERT_EQ(state("LevelEnded"), 1);
+  EXPECT_EQ(sprite("PopupPanel")->picture(), "Alert2.png");
+  EXPECT_EQ(label("PopupTotalLabel")->text(), "18");
+  EXPECT_EQ(label("PopupCaughtLabel")->text(), "0");
+}
+
+// The popup's replay and next-dish buttons start theme 3 again with the full level length;
+// next dish steps Dish_Index 1 -> 2 -> 3 -> 1.
+struct PopupCase {
+  const char* button;
+  int dishBefore;
+  const char* nextScreen;
+  int dishAfter;
+};
+
+class Theme3PopupButtons : public Theme3Test, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(Theme3PopupButtons, LeadBackToTheme3) {
+  const PopupCase& c = GetParam();
+  Dish_Index = c.dishBefore;
+  Last_Timer_Index = 120;
+  Timer_Index = 1;
+  Hand_Index = 1;
+  go(kScene);
+  stepSeconds(1);
+  stepFrames(1 + 18);
+  ASSERT_TRUE(node("PopupPanel")->visible());
+  tap(centreOf(c.button));
+  EXPECT_EQ(layerClass(), c.nextScreen);
+  EXPECT_EQ(Dish_Index, c.dishAfter);
+  if (std::string(c.nextScreen) == kScene) {
+    EXPECT_EQ(Timer_Index, 120);
+    EXPECT_EQ(label("ClockLabel")->text(), "02:00");
+    EXPECT_EQ(state("CaughtCount"), 0);
+    EXPECT_EQ(state("LevelEnded"), 0);
+    EXPECT_EQ(sprite("Dish")->picture(), "Dish3_" + std::to_string(c.dishAfter) + ".png");
+    EXPECT_EQ(sprite("ThemeTitle")->picture(), "Thame3.png");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Popup, Theme3PopupButtons,
+                         ::testing::Values(PopupCase{"ReplayButton", 2, kScene, 2},
+                                           PopupCase{"NextDishButton", 1, kScene, 2},
+                                           PopupCase{"NextDishButton", 3, kScene, 1},
+                                           PopupCase{"HomeButton", 1, "MainMenu", 1}),
+                         [](const ::testing::TestParamInfo<PopupCase>& info) {
+                           return std::string(info.param.button) + "FromDish" + std::to_string(info.param.dishBefore);
+                         });
+
+TEST_F(Theme3Test, BackKeyLeadsToTheChoiceScreen) {
+  open3();
+  backKey();
+  stepFrames(1);
+  EXPECT_EQ(layerClass(), "ChooseBunch");
+}
+
+}  // namespace
