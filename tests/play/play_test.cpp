@@ -27,6 +27,24 @@ void PlayTest::openScene(const char* sceneClass, int hand, int timer) {
   host::clearRequestLog();
 }
 
+void PlayTest::expectLaidOut(const NodeRow& row) {
+  engine::Sprite* s = sprite(row.name);
+  ASSERT_NE(s, nullptr) << "no node " << row.name;
+  if (const engine::Label* l = dynamic_cast<const engine::Label*>(s)) {
+    EXPECT_EQ(l->text(), row.picture);
+  } else {
+    EXPECT_EQ(s->picture(), row.picture);
+  }
+  EXPECT_FLOAT_EQ(s->position().x, row.position.x);
+  EXPECT_FLOAT_EQ(s->position().y, row.position.y);
+  EXPECT_FLOAT_EQ(s->scaleX(), row.scale.x);
+  EXPECT_FLOAT_EQ(s->scaleY(), row.scale.y);
+  EXPECT_FLOAT_EQ(s->rotation(), row.rotation);
+  EXPECT_EQ(s->z(), row.z);
+  EXPECT_EQ(s->visible(), row.visible);
+  EXPECT_EQ(s->opacity(), row.opacity);
+}
+
 PlayScene& PlayTest::scene() const { return *dynamic_cast<PlayScene*>(layer()); }
 
 void PlayTest::grab(int grip) { tap(centreOf(Indexed("RodGrip", grip))); }

@@ -18,6 +18,19 @@
 
 std::string Indexed(const char* field, int i);
 
+// One node right after set-up: picture (or a label's text), position in its parent, scale,
+// rotation, z-order and the start state.
+struct NodeRow {
+  const char* name;
+  const char* picture;
+  engine::Vec2 position;
+  engine::Vec2 scale;
+  float rotation;
+  int z;
+  bool visible;
+  int opacity;
+};
+
 class PlayTest : public SceneTest {
  protected:
   void SetUp() override;
@@ -43,6 +56,9 @@ class PlayTest : public SceneTest {
   void dropInNet() { probeOnto("NetDropZone"); }
   // Catches and drops until CaughtCount reaches n.
   void catchAndDrop(int n);
+
+  // Checks the node the row names against every field of the row.
+  void expectLaidOut(const NodeRow& row);
 
   bool overlaps(const std::string& a, const std::string& b) const;
   int effects(const std::string& file) const;

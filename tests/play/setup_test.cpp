@@ -19,37 +19,11 @@ class SetupTest : public PlayTest {};
 
 // One node of the table on a 640 x 1136 window: picture (or text), position in its parent,
 // scale, rotation, z, and the start state.
-struct NodeRow {
-  const char* name;
-  const char* picture;
-  Vec2 position;
-  Vec2 scale;
-  float rotation;
-  int z;
-  bool visible;
-  int opacity;
-};
-
 class SetupTable : public SetupTest, public ::testing::WithParamInterface<NodeRow> {};
 
 TEST_P(SetupTable, NodeStandsAsLaidOut) {
   open();
-  const NodeRow& row = GetParam();
-  engine::Sprite* s = sprite(row.name);
-  ASSERT_NE(s, nullptr) << "no node " << row.name;
-  if (const engine::Label* l = dynamic_cast<const engine::Label*>(s)) {
-    EXPECT_EQ(l->text(), row.picture);
-  } else {
-    EXPECT_EQ(s->picture(), row.picture);
-  }
-  EXPECT_FLOAT_EQ(s->position().x, row.position.x);
-  EXPECT_FLOAT_EQ(s->position().y, row.position.y);
-  EXPECT_FLOAT_EQ(s->scaleX(), row.scale.x);
-  EXPECT_FLOAT_EQ(s->scaleY(), row.scale.y);
-  EXPECT_FLOAT_EQ(s->rotation(), row.rotation);
-  EXPECT_EQ(s->z(), row.z);
-  EXPECT_EQ(s->visible(), row.visible);
-  EXPECT_EQ(s->opacity(), row.opacity);
+  expectLaidOut(GetParam());
 }
 
 // On 640 x 1136 stretch placement (S) leaves a design point as it is and proportional

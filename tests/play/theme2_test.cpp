@@ -29,59 +29,40 @@ class Theme2Test : public PlayTest {
 
 // One node on a 640 x 1136 window right after set-up: P points are the design points lifted
 // by 100, S points stay as they are.
-struct Theme2Node {
-  const char* name;
-  const char* picture;
-  Vec2 position;
-  Vec2 scale;
-  int z;
-  int opacity;
-};
-
-class Theme2Layout : public Theme2Test, public ::testing::WithParamInterface<Theme2Node> {};
+class Theme2Layout : public Theme2Test, public ::testing::WithParamInterface<NodeRow> {};
 
 TEST_P(Theme2Layout, NodeStandsAsLaidOut) {
   open();
-  const Theme2Node& row = GetParam();
-  engine::Sprite* s = sprite(row.name);
-  ASSERT_NE(s, nullptr) << "no node " << row.name;
-  EXPECT_EQ(s->picture(), row.picture);
-  EXPECT_FLOAT_EQ(s->position().x, row.position.x);
-  EXPECT_FLOAT_EQ(s->position().y, row.position.y);
-  EXPECT_FLOAT_EQ(s->scaleX(), row.scale.x);
-  EXPECT_FLOAT_EQ(s->scaleY(), row.scale.y);
-  EXPECT_EQ(s->z(), row.z);
-  EXPECT_TRUE(s->visible());
-  EXPECT_EQ(s->opacity(), row.opacity);
+  expectLaidOut(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sample, Theme2Layout,
-    ::testing::Values(Theme2Node{"ThemeTitle", "Thame2.png", {320, 1070}, {1, 1}, 0, 255},
-                      Theme2Node{"CountBadge", "Thame2_fishing.png", {210, 1085}, {1, 1}, 0, 255},
-                      Theme2Node{"ClockBadge", "Thame2_timer.png", {430, 1085}, {1, 1}, 0, 255},
-                      Theme2Node{"Dish", "Dish2_Down_1.png", {315, 460}, {1, 1}, 0, 255},
-                      Theme2Node{"DishRim", "Dish2_Up_1.png", {320, 572}, {0.95f, 0.95f}, 2, 255},
-                      Theme2Node{"FishSeat[1]", "Fishing_Dish2_1.png", {363, 358}, {1, 1}, 3, 255},
+    ::testing::Values(NodeRow{"ThemeTitle", "Thame2.png", {320, 1070}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"CountBadge", "Thame2_fishing.png", {210, 1085}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"ClockBadge", "Thame2_timer.png", {430, 1085}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"Dish", "Dish2_Down_1.png", {315, 460}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"DishRim", "Dish2_Up_1.png", {320, 572}, {0.95f, 0.95f}, 0, 2, true, 255},
+                      NodeRow{"FishSeat[1]", "Fishing_Dish2_1.png", {363, 358}, {1, 1}, 0, 3, true, 255},
                       // Seat 4 starts on P3 and dives under the rim as its loop starts.
-                      Theme2Node{"FishSeat[4]", "Fishing_Dish2_1.png", {82, 558}, {1, 1}, 1, 255},
-                      Theme2Node{"FishSeat[5]", "Fishing_Dish2_1.png", {184, 644}, {1, 1}, 1, 255},
-                      Theme2Node{"FishSeat[7]", "Fishing_Dish2_1.png", {500, 620}, {1, 1}, 1, 255},
-                      Theme2Node{"FishSeat[9]", "Fishing_Dish2_1.png", {510, 420}, {1, 1}, 3, 255},
-                      Theme2Node{"FishSeat[10]", "Fishing_Dish2_1_1_1.png", {319, 564}, {1, 1}, 3, 255},
-                      Theme2Node{"FishSeat[15]", "Fishing_Dish2_1_1_1.png", {413, 600}, {1, 1}, 3, 255},
-                      Theme2Node{"FishSeat[16]", "Fishing_Dish2_1_1_1.png", {325, 633}, {1, 1}, 3, 255},
-                      Theme2Node{"FishSprite[1]", "1Toy_Fish2.png", {60, 40}, {1, 1}, 0, 255},
-                      Theme2Node{"FishEye[1]", "1Toy_Fish2eye.png", {60, 36}, {1, 1}, 0, 255},
-                      Theme2Node{"FishSprite[9]", "5Toy_Fish2.png", {60, 40}, {1, 1}, 0, 255},
-                      Theme2Node{"FishSprite[12]", "6Toy_Fish2.png", {43, 28}, {0.7f, 0.7f}, 0, 255},
-                      Theme2Node{"FishEye[12]", "6Toy_Fish2eye.png", {42, 26}, {0.7f, 0.7f}, 0, 255},
-                      Theme2Node{"FishSprite[16]", "1Toy_Fish2.png", {43, 28}, {0.7f, 0.7f}, 0, 255},
-                      Theme2Node{"CatchZone[1]", "Fishing_Hook1.png", {363, 398}, {1.44f, 1.04f}, 5, 0},
-                      Theme2Node{"CatchZone[10]", "Fishing_Hook1.png", {319, 584}, {1.44f, 1.04f}, 5, 0},
-                      Theme2Node{"CatchZone[16]", "Fishing_Hook1.png", {325, 653}, {1.44f, 1.04f}, 5, 0},
-                      Theme2Node{"Rod", "Fishing_Hook.png", {85, 950}, {1, 1}, 50, 255}),
-    [](const ::testing::TestParamInfo<Theme2Node>& info) {
+                      NodeRow{"FishSeat[4]", "Fishing_Dish2_1.png", {82, 558}, {1, 1}, 0, 1, true, 255},
+                      NodeRow{"FishSeat[5]", "Fishing_Dish2_1.png", {184, 644}, {1, 1}, 0, 1, true, 255},
+                      NodeRow{"FishSeat[7]", "Fishing_Dish2_1.png", {500, 620}, {1, 1}, 0, 1, true, 255},
+                      NodeRow{"FishSeat[9]", "Fishing_Dish2_1.png", {510, 420}, {1, 1}, 0, 3, true, 255},
+                      NodeRow{"FishSeat[10]", "Fishing_Dish2_1_1_1.png", {319, 564}, {1, 1}, 0, 3, true, 255},
+                      NodeRow{"FishSeat[15]", "Fishing_Dish2_1_1_1.png", {413, 600}, {1, 1}, 0, 3, true, 255},
+                      NodeRow{"FishSeat[16]", "Fishing_Dish2_1_1_1.png", {325, 633}, {1, 1}, 0, 3, true, 255},
+                      NodeRow{"FishSprite[1]", "1Toy_Fish2.png", {60, 40}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishEye[1]", "1Toy_Fish2eye.png", {60, 36}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishSprite[9]", "5Toy_Fish2.png", {60, 40}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishSprite[12]", "6Toy_Fish2.png", {43, 28}, {0.7f, 0.7f}, 0, 0, true, 255},
+                      NodeRow{"FishEye[12]", "6Toy_Fish2eye.png", {42, 26}, {0.7f, 0.7f}, 0, 0, true, 255},
+                      NodeRow{"FishSprite[16]", "1Toy_Fish2.png", {43, 28}, {0.7f, 0.7f}, 0, 0, true, 255},
+                      NodeRow{"CatchZone[1]", "Fishing_Hook1.png", {363, 398}, {1.44f, 1.04f}, 0, 5, true, 0},
+                      NodeRow{"CatchZone[10]", "Fishing_Hook1.png", {319, 584}, {1.44f, 1.04f}, 0, 5, true, 0},
+                      NodeRow{"CatchZone[16]", "Fishing_Hook1.png", {325, 653}, {1.44f, 1.04f}, 0, 5, true, 0},
+                      NodeRow{"Rod", "Fishing_Hook.png", {85, 950}, {1, 1}, 0, 50, true, 255}),
+    [](const ::testing::TestParamInfo<NodeRow>& info) {
       std::string n = info.param.name;
       for (char& c : n) {
         if (c == '[' || c == ']') c = '_';
