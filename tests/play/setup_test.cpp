@@ -210,8 +210,9 @@ TEST_F(SetupTest, HandTwoMirrorsTheRodAndMovesTheNetLeft) {
 }
 
 // The line and the probe swing: to -8 and -4.8 degrees over 1.3 s, to 10 and 6.8 over 1.4 s
-// (hand 2: 8 and -2.5, then -10 and 8), for ever.
+// (hand 2: 8 and -2.5, then -10 and 8), for ever. Theme 3's probe has a hand-1 swing of its own.
 struct SwingRow {
+  const char* scene;
   int hand;
   float line1, line2, probe1, probe2;
 };
@@ -220,7 +221,7 @@ class SwingTable : public SetupTest, public ::testing::WithParamInterface<SwingR
 
 TEST_P(SwingTable, LineAndProbeSwingForEver) {
   const SwingRow& row = GetParam();
-  open(row.hand);
+  openScene(row.scene, row.hand);
   for (int lap = 0; lap < 3; ++lap) {
     stepFrames(78);
     EXPECT_NEAR(node("Line")->rotation(), row.line1, 1e-3) << "lap " << lap;
@@ -232,9 +233,13 @@ TEST_P(SwingTable, LineAndProbeSwingForEver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, SwingTable,
-                         ::testing::Values(SwingRow{1, -8, 10, -4.8f, 6.8f}, SwingRow{2, 8, -10, -2.5f, 8}),
+                         ::testing::Values(SwingRow{"PlayAreaToy", 1, -8, 10, -4.8f, 6.8f},
+                                           SwingRow{"PlayAreaToy", 2, 8, -10, -2.5f, 8},
+                                           SwingRow{"PlayAreaToy_2", 1, -8, 10, -4.8f, 6.8f},
+                                           SwingRow{"PlayAreaToy_3", 1, -8, 10, -3, 7},
+                                           SwingRow{"PlayAreaToy_3", 2, 8, -10, -2.5f, 8}),
                          [](const ::testing::TestParamInfo<SwingRow>& info) {
-                           return "hand" + std::to_string(info.param.hand);
+                           return std::string(info.param.scene) + "_hand" + std::to_string(info.param.hand);
                          });
 
 struct ClockStartRow {

@@ -355,33 +355,6 @@ TEST_F(Theme3Test, ShiftByScaleXOffsetsByMinScale) {
   EXPECT_NEAR(node("HookProbe")->position().y, 500 + 340 * kTabletMin, 1e-3);
 }
 
-// The line swings as in theme 1; the probe's hand-1 swing is theme 3's own.
-struct SwingRow {
-  int hand;
-  float line1, line2, probe1, probe2;
-};
-
-class Theme3Swing : public Theme3Test, public ::testing::WithParamInterface<SwingRow> {};
-
-TEST_P(Theme3Swing, LineAndProbeSwingForEver) {
-  const SwingRow& row = GetParam();
-  open3(row.hand);
-  for (int lap = 0; lap < 2; ++lap) {
-    stepFrames(78);
-    EXPECT_NEAR(node("Line")->rotation(), row.line1, 1e-3) << "lap " << lap;
-    EXPECT_NEAR(node("HookProbe")->rotation(), row.probe1, 1e-3) << "lap " << lap;
-    stepFrames(84);
-    EXPECT_NEAR(node("Line")->rotation(), row.line2, 1e-3) << "lap " << lap;
-    EXPECT_NEAR(node("HookProbe")->rotation(), row.probe2, 1e-3) << "lap " << lap;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Hands, Theme3Swing,
-                         ::testing::Values(SwingRow{1, -8, 10, -3, 7}, SwingRow{2, 8, -10, -2.5f, 8}),
-                         [](const ::testing::TestParamInfo<SwingRow>& info) {
-                           return "hand" + std::to_string(info.param.hand);
-                         });
-
 // Letting go with a fish on the hook drops it into the net 0.6 s later, wherever the hook
 // hangs; the count rose at the catch and stays.
 struct ReleaseCase {
