@@ -107,16 +107,14 @@ std::shared_ptr<Texture> makeTexture(SDL_Renderer* renderer, SDL_Surface* decode
 // A draw that shows a whole picture in a rectangle, possibly rotated or mirrored: what every
 // sprite sends. In SDL's top-left pixels.
 struct SpriteQuad {
-  SDL_Rect rect;        // unrotated: the exact pixels covered
-  SDL_FRect rotated;    // rotated: the rectangle before turning about its centre
-  double angle = 0;     // degrees clockwise on screen; 0 means `rect` applies
-  int flip = 0;         // SDL_RendererFlip bits applied before turning
+  SDL_Rect rect;      // unrotated: the exact pixels covered
+  SDL_FRect rotated;  // rotated: the rectangle before turning about its centre
+  double angle = 0;   // degrees clockwise on screen; 0 means `rect` applies
+  int flip = 0;       // SDL_RendererFlip bits applied before turning
   SDL_Color colour{};
 };
 
-bool sameColour(const SDL_Color& a, const SDL_Color& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool asSpriteQuad(const SDL_Vertex* v, int vertexCount, const int* indices, int indexCount, SpriteQuad& out) {
   if (vertexCount != 4 || indexCount != 6 || !indices) return false;
@@ -155,7 +153,8 @@ bool asSpriteQuad(const SDL_Vertex* v, int vertexCount, const int* indices, int 
     // Rounding both edges (rather than SDL's truncation) keeps neighbouring rectangles seamless.
     const long x0 = std::lround(std::min(o.x, o.x + eu.x)), x1 = std::lround(std::max(o.x, o.x + eu.x));
     const long y0 = std::lround(std::min(o.y, o.y + ev.y)), y1 = std::lround(std::max(o.y, o.y + ev.y));
-    out.rect = SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    out.rect =
+        SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
     out.flip = (eu.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ev.y < 0 ? SDL_FLIP_VERTICAL : 0);
     out.angle = 0;
     return true;
@@ -182,13 +181,13 @@ struct Video::Impl {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;  // headless frame
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* scene = nullptr;    // window mode: the frame before it is letterboxed
-  int outputW = 0, outputH = 0;    // renderer output when last presented (high-DPI pixels)
+  SDL_Texture* scene = nullptr;  // window mode: the frame before it is letterboxed
+  int outputW = 0, outputH = 0;  // renderer output when last presented (high-DPI pixels)
   // Lives exactly as long as the renderer; textures watch it.
   std::shared_ptr<const void> alive;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // null: could not be opened
-  std::vector<SDL_Vertex> scratch;                          // reused by every draw call
-  bool software = false;  // SDL's software renderer: sprites take the resized-copy path
+  std::vector<SDL_Vertex> scratch;                         // reused by every draw call
+  bool software = false;       // SDL's software renderer: sprites take the resized-copy path
   unsigned long useClock = 0;  // orders the resized copies by last use
 
   void drawSprite(const Texture& texture, const SpriteQuad& quad, SDL_BlendMode mode);
@@ -213,6 +212,17 @@ bool Video::Impl::openHeadless() {
   outputW = config.width;
   outputH = config.height;
   return true;
+}
+
+bool DisplayAvailable(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = kNoWindow;
+    return false;
+  }
+  const bool visible = displayVisible();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!visible) why = kNoWindow;
+  return visible;
 }
 
 bool Video::Impl::openWindow() {
@@ -241,8 +251,7 @@ bool Video::Impl::openWindow() {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
     return false;
   }
-  scene = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, config.width,
-                            config.height);
+  scene = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, config.width, config.height);
   if (!scene) {
     error = std::string("cannot create the frame texture: ") + SDL_GetError();
     return false;
@@ -502,8 +511,8 @@ void Video::windowToScene(float wx, float wy, float& sx, float& sy) const {
       oy = wy * static_cast<float>(m.outputH) / static_cast<float>(wh);
     }
   }
-  outputToScene(letterbox(m.config.width, m.config.height, m.outputW, m.outputH), m.config.width, m.config.height,
-                ox, oy, sx, sy);
+  outputToScene(letterbox(m.config.width, m.config.height, m.outputW, m.outputH), m.config.width, m.config.height, ox,
+                oy, sx, sy);
 }
 
 }  // namespace engine::sdl

@@ -50,11 +50,16 @@ struct Vertex {
 };
 
 struct VideoConfig {
-  int width = 720;         // scene size in pixels
+  int width = 720;  // scene size in pixels
   int height = 1280;
-  bool headless = false;   // memory surface and software renderer, no window
+  bool headless = false;  // memory surface and software renderer, no window
   std::string title = "Fish Carousel";
 };
+
+// Whether a window can open here: a display SDL can show on. Otherwise `why` says so in the
+// same one line a failed window gives. Asked before anything else starts (the sound card
+// among them), so that a run without a display fails with that line alone.
+bool DisplayAvailable(std::string& why);
 
 class Video {
  public:
@@ -68,7 +73,7 @@ class Video {
   bool ok() const;
   const std::string& error() const;
   bool headless() const;
-  int width() const;   // scene width in pixels (never changes with window resizing)
+  int width() const;  // scene width in pixels (never changes with window resizing)
   int height() const;
 
   // Decodes a PNG (or any SDL_image format). Null when the file is missing or broken.
@@ -78,8 +83,8 @@ class Video {
 
   void beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Draws textured triangles; `texture` may be null for plain colour.
-  void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
-                     const int* indices, int indexCount);
+  void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount);
   void endFrame();  // presents the window; headless: finishes the drawing into the surface
 
   // The last finished frame (call after endFrame) as tightly packed RGBA rows, top row first.

@@ -108,6 +108,11 @@ int DesktopRun::start() {
     script_ = std::move(*events);
   }
 
+  if (!options_.headless && !engine::sdl::DisplayAvailable(error)) {
+    reportError(error);
+    return kExitNoWindow;
+  }
+
   engine::EngineConfig config;
   config.width = options_.width;
   config.height = options_.height;

@@ -281,8 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"MissingScript", {"--headless", "--script", "@none.txt"}, {}, 2, "none.txt"},
         ErrorRow{"MissingAssetFlag", {"--headless", "--assets", "@nowhere"}, {}, 1, "asset folder not found"},
         ErrorRow{"MissingAssetEnvironment", {"--headless"}, {"FC_ASSETS=/nonexistent/fc"}, 1, "FC_ASSETS"},
-        ErrorRow{
-            "NoDisplay", {"--seconds", "1"}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"}, 3, "--headless"}),
+        // With a real sound driver asked for: the window is found missing before any sound
+        // card is tried, so nothing else reaches stderr.
+        ErrorRow{"NoDisplay",
+                 {"--seconds", "1"},
+                 {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=alsa", "DISPLAY", "WAYLAND_DISPLAY"},
+                 3,
+                 "--headless"}),
     [](const ::testing::TestParamInfo<ErrorRow>& info) { return std::string(info.param.what); });
 
 using Help = BinaryTest;
