@@ -52,10 +52,8 @@ void PlayScene::RoundAnimation() {
   for (size_t r = 0; r < Rings.size(); ++r) {
     for (const SeatRow& s : theme_.seats) {
       if (s.ring != static_cast<int>(r)) continue;
-      const Ride ride =
-          theme_.planRide
-              ? theme_.planRide(theme_, Rings[r], s.seat, s.point)
-              : PlanRide(Rings[r], s.point, [&](int point) { return ArrivalEvents(theme_.rings[r], point, s.seat); });
+      const auto arrivals = [&](int point) { return ArrivalEvents(theme_.rings[r], point, s.seat); };
+      const Ride ride = theme_.planRide ? theme_.planRide(Rings[r], s) : PlanRide(Rings[r], s.point, arrivals);
       FishSeat[s.seat]->runAction(BuildRideAction(Rings[r], ride, {0, 0}, perform));
     }
   }

@@ -131,7 +131,7 @@ struct Theme {
   int hiddenFlags;                      // seats 1..n can be hidden from the hook (theme 2)
   void (*replay)();                     // the scene that replay and next dish start
   // Loops that differ from the plain rule; null: every seat follows its ring's arrival events.
-  Ride (*planRide)(const Theme& theme, const Ring& ring, int seat, int start);
+  Ride (*planRide)(const Ring& ring, const SeatRow& seat);
 };
 
 // The theme-1 toy: 19 fish on two rings and a centre seat.

@@ -94,8 +94,8 @@ constexpr DishLayer kDish[] = {
     {"DishRim", "Dish2_Up_%d.png", {320, 472}, 0.95f, 2},
 };
 
-Ride PlanTheme2Ride(const Theme&, const Ring& ring, int seat, int start) {
-  return seat <= kTheme2OuterSeats ? Theme2OuterRide(ring, seat, true) : PlanRide(ring, start);
+Ride PlanTheme2Ride(const Ring& ring, const SeatRow& s) {
+  return s.seat <= kTheme2OuterSeats ? Theme2OuterRide(ring, s.seat, true) : PlanRide(ring, s.point);
 }
 
 }  // namespace

@@ -102,12 +102,7 @@ constexpr RingTable kRings[] = {
     {kTopRing, false},
 };
 
-Ride PlanRide3(const Theme& theme, const Ring& ring, int seat, int start) {
-  for (const SeatRow& s : theme.seats) {
-    if (s.seat == seat) return Theme3SeatRide(ring, s.ring, start);
-  }
-  return PlanRide(ring, start);
-}
+Ride PlanRide3(const Ring& ring, const SeatRow& s) { return Theme3SeatRide(ring, s.ring, s.point); }
 
 constexpr DishLayer kDish[] = {
     {"Dish", "Dish3_%d.png", {325, 390}, 1.0f, 0},
