@@ -18,11 +18,11 @@ void PlayTest::SetUp() {
   host::clearRequestLog();
 }
 
-void PlayTest::openScene(const char* sceneClass, int hand, int timer) {
+void PlayTest::open(int hand, int timer) {
   Hand_Index = hand;
   Timer_Index = timer;
   Last_Timer_Index = timer;
-  go(sceneClass);
+  go(toy);
   engine->audio().clearLog();
   host::clearRequestLog();
 }

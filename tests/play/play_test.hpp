@@ -36,9 +36,7 @@ class PlayTest : public SceneTest {
   void SetUp() override;
 
   // Sets the hand and the clock, then starts the scene `toy`; clears the audio and host logs.
-  void open(int hand = 1, int timer = 180) { openScene(toy.c_str(), hand, timer); }
-  // The same for the play scene of any theme, by class name.
-  void openScene(const char* sceneClass, int hand = 1, int timer = 180);
+  void open(int hand = 1, int timer = 180);
   PlayScene& scene() const;
 
   // Grabs the rod at RodGrip[grip] (down and up); the rod does not move.

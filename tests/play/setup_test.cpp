@@ -221,7 +221,8 @@ class SwingTable : public SetupTest, public ::testing::WithParamInterface<SwingR
 
 TEST_P(SwingTable, LineAndProbeSwingForEver) {
   const SwingRow& row = GetParam();
-  openScene(row.scene, row.hand);
+  toy = row.scene;
+  open(row.hand);
   for (int lap = 0; lap < 3; ++lap) {
     stepFrames(78);
     EXPECT_NEAR(node("Line")->rotation(), row.line1, 1e-3) << "lap " << lap;

@@ -25,7 +25,10 @@ constexpr int kReleaseFrames = 36;
 
 class Theme3Test : public PlayTest {
  protected:
-  void open3(int hand = 1, int timer = 180) { openScene(kScene, hand, timer); }
+  void SetUp() override {
+    PlayTest::SetUp();
+    toy = kScene;
+  }
   // Hooks the next fish to open; asserts one came.
   void hookOne() {
     ASSERT_NE(catchNextFish(), 0) << "no fish came on the hook";
@@ -46,7 +49,7 @@ std::string NodeName(std::string n) {
 class Theme3Setup : public Theme3Test, public ::testing::WithParamInterface<NodeRow> {};
 
 TEST_P(Theme3Setup, NodeStandsAsLaidOut) {
-  open3();
+  open();
   expectLaidOut(GetParam());
 }
 
@@ -85,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<NodeRow>& info) { return NodeName(info.param.name); });
 
 TEST_F(Theme3Test, EighteenFishWithoutSevenOrFourteen) {
-  open3();
+  open();
   std::set<int> seats;
   for (const auto& c : layer()->children()) {
     int n = 0;
@@ -110,7 +113,7 @@ TEST_F(Theme3Test, EighteenFishWithoutSevenOrFourteen) {
 // The three rings of twelve points, in scene coordinates: the seats' places and the fixed
 // points between them, lifted by 50.
 TEST_F(Theme3Test, StoresThreeRingsOfTwelvePoints) {
-  open3();
+  open();
   nlohmann::json s = nlohmann::json::object();
   layer()->dumpState(s);
   EXPECT_EQ(s["Theme"], 3);
@@ -126,7 +129,7 @@ TEST_F(Theme3Test, StoresThreeRingsOfTwelvePoints) {
 
 // Seats are added after the dish, so the ones still at z-order 0 are drawn over it.
 TEST_F(Theme3Test, SeatsAtZeroAreDrawnOverTheDish) {
-  open3();
+  open();
   std::vector<std::string> order;
   for (engine::Node* c : layer()->childrenInDrawOrder()) order.push_back(c->name());
   auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
@@ -135,7 +138,7 @@ TEST_F(Theme3Test, SeatsAtZeroAreDrawnOverTheDish) {
 
 TEST_F(Theme3Test, DishIndexPicksTheDishPictureOnly) {
   Dish_Index = 3;
-  open3();
+  open();
   EXPECT_EQ(sprite("Dish")->picture(), "Dish3_3.png");
   EXPECT_EQ(sprite("FishSeat[20]")->picture(), "Fishing_Dish3_1.png");
 }
@@ -152,7 +155,7 @@ class Theme3Windows : public Theme3Test, public ::testing::WithParamInterface<Wi
 TEST_P(Theme3Windows, ProportionalPlacementWithItsLift) {
   const WindowRow& r = GetParam();
   makeEngine(r.width, r.height);
-  open3();
+  open();
   for (const auto& [name, want] : {std::pair<const char*, Vec2>{"Dish", r.dish},
                                    {"FishSeat[1]", r.seat1},
                                    {"CatchZone[1]", r.zone1},
@@ -190,7 +193,7 @@ struct TurnMark {
 };
 
 TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
-  open3();
+  open();
   const std::vector<Ring> rings = scene().Rings;
   // clang-format off
   const TurnMark marks[] = {
@@ -225,7 +228,7 @@ class Theme3Mouths : public Theme3Test, public ::testing::WithParamInterface<Mou
 
 TEST_P(Theme3Mouths, OpensAndShutsOnItsRhythm) {
   const MouthRow& row = GetParam();
-  open3();
+  open();
   const std::string fish = Indexed("FishSprite", row.fish);
   const std::string eye = Indexed("FishEye", row.fish);
   const std::string k = std::to_string(row.k);
@@ -262,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Fish, Theme3Mouths,
 
 // Fish 20's eye: shown 2.2 s, hidden 1.3 s, for ever, beside its mouth.
 TEST_F(Theme3Test, EyeBlinksBesideTheMouth) {
-  open3();
+  open();
   stepFrames(131);
   EXPECT_TRUE(node("FishEye[20]")->visible());
   stepFrames(1);
@@ -287,7 +290,7 @@ class Theme3Grips : public Theme3Test, public ::testing::WithParamInterface<Grip
 
 TEST_P(Theme3Grips, RodBesideTheFingerProbeAtTheGripsOffset) {
   const GripCase& g = GetParam();
-  open3(g.hand);
+  open(g.hand);
   grab(g.grip);
   EXPECT_EQ(state("GripIndex"), g.grip);
   EXPECT_EQ(node("Rod")->anchor(), g.anchor);
@@ -324,7 +327,7 @@ class Theme3Beside : public Theme3Test, public ::testing::WithParamInterface<Bes
 
 TEST_P(Theme3Beside, KeepsAnchorAndGrip) {
   const BesideCase& c = GetParam();
-  open3(c.hand);
+  open(c.hand);
   if (c.grabFirst) grab(c.grabFirst);
   tap({320, 200});
   EXPECT_EQ(node("Rod")->anchor(), c.anchor);
@@ -345,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The shift scales with ScaleX, the probe offsets with MinScale: on 1024 x 768 they differ.
 TEST_F(Theme3Test, ShiftByScaleXOffsetsByMinScale) {
   makeEngine(1024, 768);
-  open3();
+  open();
   grab(1);
   touchMove({300, 500});
   stepFrames(1);
@@ -366,7 +369,7 @@ class Theme3Release : public Theme3Test, public ::testing::WithParamInterface<Re
 
 TEST_P(Theme3Release, HookedFishDropsIntoTheNet) {
   const ReleaseCase& c = GetParam();
-  open3(c.hand);
+  open(c.hand);
   grab(2);
   stepFrames(kReleaseFrames + 1);  // past the grab's own release
   hookOne();
@@ -405,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Theme3Release,
 // Carried onto the drop zone, the fish goes in at once, as in theme 1; the release after it
 // finds the hook empty.
 TEST_F(Theme3Test, DropZoneDeliversAtOnceAndTheReleaseFindsNothing) {
-  open3();
+  open();
   grab(2);
   stepFrames(18);
   probeOnto("CatchZone[1]");
@@ -424,7 +427,7 @@ TEST_F(Theme3Test, DropZoneDeliversAtOnceAndTheReleaseFindsNothing) {
 // Every release queues its own delivery: the release of the grab, 0.3 s before fish 1 is
 // hooked, drops that fish into the net 0.6 s after the grab.
 TEST_F(Theme3Test, AReleaseBeforeTheCatchStillDelivers) {
-  open3();
+  open();
   touchDown(centreOf("RodGrip[2]"));
   stepFrames(1);
   const long released = engine->frame() + 1;  // the frame that sees the release
@@ -442,7 +445,7 @@ TEST_F(Theme3Test, AReleaseBeforeTheCatchStillDelivers) {
 
 // Letting go of an empty hook plays nothing and changes nothing.
 TEST_F(Theme3Test, ReleaseWithAnEmptyHookDoesNothing) {
-  open3();
+  open();
   touchDown({200, 600});
   touchMove({250, 650});
   stepFrames(1);
@@ -459,7 +462,7 @@ TEST_F(Theme3Test, ReleaseWithAnEmptyHookDoesNothing) {
 
 // Two releases while one fish hangs on the hook deliver it once.
 TEST_F(Theme3Test, SeveralReleasesDeliverOnce) {
-  open3();
+  open();
   grab(2);
   stepFrames(kReleaseFrames + 1);
   hookOne();
@@ -480,7 +483,7 @@ class Theme3LastDelivery : public Theme3Test, public ::testing::WithParamInterfa
 
 TEST_P(Theme3LastDelivery, CompletesTheLevel) {
   const bool byRelease = GetParam();
-  open3(1, 300);
+  open(1, 300);
   grab(2);
   catchAndDrop(17);
   hookOne();
@@ -513,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, Theme3LastDelivery, ::testing::Values(true, false
 
 // When the clock runs out, the game-over popup gives the total as 18.
 TEST_F(Theme3Test, GameOverPopupGivesTheTotal) {
-  open3(1, 1);
+  open(1, 1);
   stepSeconds(1);
   stepFrames(1);
   ASSERT_EQ(state("LevelEnded"), 1);
@@ -566,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(Popup, Theme3PopupButtons,
                          });
 
 TEST_F(Theme3Test, BackKeyLeadsToTheChoiceScreen) {
-  open3();
+  open();
   backKey();
   stepFrames(1);
   EXPECT_EQ(layerClass(), "ChooseBunch");
