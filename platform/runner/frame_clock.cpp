@@ -9,7 +9,7 @@ void FrameClock::add(double elapsedSeconds) {
 }
 
 bool FrameClock::takeStep() {
-  if (backlog_ + kSlack < engine::kFrameSeconds) return false;
+  if (backlog_ < engine::kFrameSeconds) return false;
   backlog_ -= engine::kFrameSeconds;
   return true;
 }

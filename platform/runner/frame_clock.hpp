@@ -10,9 +10,6 @@ class FrameClock {
   // Most time the backlog holds: after a stall (a dragged window, a debugger, a hidden tab)
   // the game catches up this much and drops the rest. Seconds.
   static constexpr double kMaxBacklog = 0.25;
-  // Time short of a whole step that still counts as one, so that hosts reporting exact
-  // multiples of 1/60 s are not a step behind from rounding. Seconds.
-  static constexpr double kSlack = 1e-9;
 
   // Adds wall time, keeping at most kMaxBacklog. A negative time (a clock set back) adds none.
   void add(double elapsedSeconds);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -18,6 +20,16 @@ struct ClockRow {
   std::vector<std::optional<double>> frames;  // each host frame's wall time
   std::vector<int> steps;                     // the steps due after each
 };
+
+// "a_long_stall_catches_up_0_25_s_at_most" from the row's `what`.
+std::string rowName(const ::testing::TestParamInfo<ClockRow>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
+
+// Printed when a row fails.
+void PrintTo(const ClockRow& row, std::ostream* out) { *out << row.what; }
 
 class FrameClockRows : public ::testing::TestWithParam<ClockRow> {};
 
@@ -36,7 +48,7 @@ TEST_P(FrameClockRows, TakesEveryWholeStepAndKeepsTheRest) {
     }
     EXPECT_EQ(steps, row.steps[i]) << row.what << ", host frame " << i;
     EXPECT_LT(clock.backlog(), kStep) << row.what << ", host frame " << i;
-    EXPECT_GT(clock.backlog(), -FrameClock::kSlack) << row.what << ", host frame " << i;
+    EXPECT_GE(clock.backlog(), 0.0) << row.what << ", host frame " << i;
   }
 }
 
@@ -54,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockRow{"a clock set back adds nothing", {-1.0, kStep}, {0, 1}},
         ClockRow{"no time passed", {0.0, 0.0}, {0, 0}},
         ClockRow{"the background forgets the backlog", {0.01, kBackground, 0.01, 0.01}, {0, 0, 0, 1}},
-        ClockRow{"back from the background at one step a frame", {kStep, kBackground, kStep, kStep}, {1, 0, 1, 1}}));
+        ClockRow{"back from the background at one step a frame", {kStep, kBackground, kStep, kStep}, {1, 0, 1, 1}}),
+    rowName);
 
 }  // namespace
