@@ -1,6 +1,9 @@
 // The desktop host's own logic: its command line read into a run record.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/desktop/options.hpp"
 
 namespace {
@@ -36,6 +39,19 @@ TEST(CommandLine, DefaultsWithoutFlags) {
   EXPECT_EQ(o.height, 1280);
   EXPECT_FALSE(o.seconds);
   EXPECT_TRUE(o.scene.empty());
+}
+
+TEST(CommandLine, HandsTheRunTheAssetFlagAndASettingsFileInThePrefsFolder) {
+  char tmpl[] = "/tmp/fc-desktop-prefs-XXXXXX";
+  const std::filesystem::path root = mkdtemp(tmpl);
+  const std::string prefs = (root / "deep" / "prefs").string();
+  const RunOptions o = parsed({"--assets", "/some/assets", "--prefs", prefs.c_str()});
+  EXPECT_EQ(o.assets.flag, "/some/assets");
+  ASSERT_TRUE(o.settingsFile);
+  EXPECT_FALSE(std::filesystem::exists(prefs)) << "the folder is made when the run asks, not while parsing";
+  EXPECT_EQ(o.settingsFile(), prefs + "/settings.json");
+  EXPECT_TRUE(std::filesystem::is_directory(prefs));
+  std::filesystem::remove_all(root);
 }
 
 TEST(CommandLine, RefusesWithOneLine) {
