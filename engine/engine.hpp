@@ -22,18 +22,21 @@
 
 namespace engine {
 
-namespace sdl { class Video; class Mixer; }
+namespace sdl {
+class Video;
+class Mixer;
+}  // namespace sdl
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct EngineConfig {
-  int width = 720;            // scene size in pixels
+  int width = 720;  // scene size in pixels
   int height = 1280;
-  bool headless = true;       // memory surface instead of a window
-  bool video = true;          // false: no drawing backend at all (pictures are empty)
-  bool audio = true;          // false: no mixer (silent; the audio log still works)
+  bool headless = true;  // memory surface instead of a window
+  bool video = true;     // false: no drawing backend at all (pictures are empty)
+  bool audio = true;     // false: no mixer (silent; the audio log still works)
   std::string assetDir = "assets";
-  std::string storePath;      // settings file; empty: in memory only
+  std::string storePath;  // settings file; empty: in memory only
 };
 
 class Engine {

@@ -1,6 +1,7 @@
+#include "engine/node.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/node.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
 using engine::Rect;
