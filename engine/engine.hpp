@@ -56,7 +56,6 @@ class Engine {
   const std::string& viewError() const { return viewError_; }
   sdl::Video* video() const { return video_.get(); }
   Size windowSize() const;
-  void setShowStats(bool show) { showStats_ = show; }
   void setFrameInterval(double seconds);  // only 1/60 is supported
 
   // The first call runs the scene at once; later calls replace the running scene at the
@@ -110,7 +109,6 @@ class Engine {
   bool stepping_ = false;
   bool background_ = false;
   bool resumeWithoutTime_ = false;
-  bool showStats_ = false;
   std::string viewError_;
 };
 

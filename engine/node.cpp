@@ -58,13 +58,6 @@ void Node::sweepRemoved() {
   for (auto& c : children_) c->sweepRemoved();
 }
 
-Node* Node::childByName(const std::string& name) const {
-  for (const auto& c : children_) {
-    if (c->name_ == name) return c.get();
-  }
-  return nullptr;
-}
-
 void Node::setScale(float sx, float sy) {
   scaleX_ = sx;
   scaleY_ = sy;

@@ -60,7 +60,6 @@ class Node {
   void removeFromParent();
   Node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
-  Node* childByName(const std::string& name) const;
 
   Vec2 position() const { return position_; }
   void setPosition(Vec2 p) { changeTransform(position_, p); }
