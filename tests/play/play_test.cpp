@@ -52,10 +52,13 @@ void PlayTest::grab(int grip) { tap(centreOf(Indexed("RodGrip", grip))); }
 engine::Vec2 PlayTest::fingerFor(engine::Vec2 target) const {
   const PlayScene& s = scene();
   const Theme& t = s.theme();
-  const GripRow* row = nullptr;
-  for (const GripRow& g : t.grips) {
-    if (g.grip == s.GripIndex || (!row && g.grip == t.defaultGrip)) row = &g;
-    if (g.grip == s.GripIndex) break;
+  // The grip in hand is always one of the theme's (GripIndex only ever takes a row's number);
+  // its row gives the probe's offset. Steering.LandsOnTheTarget checks the whole way.
+  const auto row =
+      std::find_if(t.grips.begin(), t.grips.end(), [&](const GripRow& g) { return g.grip == s.GripIndex; });
+  if (row == t.grips.end()) {
+    ADD_FAILURE() << "GripIndex " << s.GripIndex << " is no grip of the theme";
+    return target;
   }
   const engine::Vec2 offset = row->probe[Hand_Index == 1 ? 0 : 1] * s.MinScale;
   // The box keeps its place relative to the probe's position while the rotation stands.
