@@ -51,6 +51,9 @@ class PlayScene : public SceneLayer {
   void TouchOnSprite();
   // Shows the stored music switch on the music button.
   void SoundCheck();
+  // The hook probe's design offset from the rod for the present grip and hand (x MinScale);
+  // an unknown GripIndex takes the theme's default grip.
+  engine::Vec2 probeOffset() const;
 
   int CaughtCount = 0;
   int GripIndex = 2;
@@ -117,7 +120,6 @@ class PlayScene : public SceneLayer {
   // 0 for hand 1 (Hand_Index 1), 1 for hand 2.
   int hand() const;
   const GripRow& gripRow(int grip) const;
-  engine::Vec2 probeOffset() const;
   // Where the net stands once brought in: the drop zone's height placement, and across at
   // its design distance from the drop zone in MinScale.
   engine::Vec2 netInPoint() const;

@@ -50,12 +50,7 @@ void PlayTest::grab(int grip) { tap(centreOf(Indexed("RodGrip", grip))); }
 engine::Vec2 PlayTest::fingerFor(engine::Vec2 target) const {
   const PlayScene& s = scene();
   const Theme& t = s.theme();
-  const GripRow* row = nullptr;
-  for (const GripRow& g : t.grips) {
-    if (g.grip == s.GripIndex || (!row && g.grip == t.defaultGrip)) row = &g;
-    if (g.grip == s.GripIndex) break;
-  }
-  const engine::Vec2 offset = row->probe[Hand_Index == 1 ? 0 : 1] * s.MinScale;
+  const engine::Vec2 offset = s.probeOffset() * s.MinScale;
   // The box keeps its place relative to the probe's position while the rotation stands.
   const engine::Vec2 boxFromProbe = Centre(s.HookProbe->worldBoundingBox()) - s.HookProbe->position();
   // The rod stands dragShift x ScaleX right of the finger.
