@@ -4,12 +4,16 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "play/theme/check.hpp"
 #include "play/theme/theme.hpp"
+#include "screen/scene_layer.hpp"
+#include "tests/support/scene_fixture.hpp"
+#include "toy/toy.hpp"
 
 namespace {
 
@@ -201,5 +205,24 @@ INSTANTIATE_TEST_SUITE_P(Faults, ThemeFault, ::testing::ValuesIn(kFaults), [](co
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 });
+
+// A layer to build a toy in, without a screen of its own.
+class BareLayer : public SceneLayer {
+ public:
+  bool setup() override { return beginSetup(kPlayRule, false); }
+};
+
+class ToyBuild : public SceneTest {};
+
+// Building a toy runs the check: a faulty record stops a debug build with the fault named.
+TEST_F(ToyBuild, StopsOnAFaultyRecord) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Theme broken = Theme1();
+  broken.total = 0;
+  std::unique_ptr<BareLayer> layer = CreateLayer<BareLayer>();
+  ASSERT_NE(layer, nullptr);
+  Toy toy(broken, true);
+  EXPECT_DEBUG_DEATH(toy.build(*layer), "theme 1: a level total of 0 fish cannot be caught");
+}
 
 }  // namespace
