@@ -1,12 +1,12 @@
-// One fishing toy as data: the rows of the tables the shared play scene is built from.
+// One fishing toy as data: the rows of the tables the play scene and the main menu's toy are
+// built from. Plain data over geometry types, so a tool can read it without the engine.
 // Positions marked "design" are points of the 640 x 1136 layout; times are seconds.
 #pragma once
 
 #include <span>
 
 #include "engine/geometry.hpp"
-#include "toy/rotation.hpp"
-#include "screen/placement.hpp"
+#include "screen/placement_rule.hpp"
 
 // Fish are numbered 1..20 at most (theme 3 skips 7 and 14); arrays are indexed by number.
 inline constexpr int kFishSlots = 21;
