@@ -6,8 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shared_state.hpp"
 #include "platform/runner/autoplay.hpp"
+#include "screen/node_name.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 
@@ -26,8 +27,6 @@ engine::Node* FindNamed(engine::Node& n, const std::string& name) {
   }
   return nullptr;
 }
-
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 bool IsPlayScene(const char* layerClass) { return std::strncmp(layerClass, "PlayAreaToy", 11) == 0; }
 

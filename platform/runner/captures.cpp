@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "engine/sdl/video.hpp"
 #include "host/request_log.hpp"
 #include "platform/runner/run_options.hpp"

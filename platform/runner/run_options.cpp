@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "platform/runner/number_text.hpp"
 
 std::string joinedNames(const std::vector<std::string>& names) {

@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {

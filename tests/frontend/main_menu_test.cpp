@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.hpp"
 #include "host/request_log.hpp"
-#include "play/theme2/toy.hpp"
+#include "play/theme/theme.hpp"
+#include "screen/node_name.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {
@@ -34,8 +35,6 @@ class MainMenuTest : public SceneTest {
     }));
   }
 };
-
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 TEST_F(MainMenuTest, AsksTheHostToHideTheBanner) {
   go("MainMenu");
@@ -143,56 +142,16 @@ INSTANTIATE_TEST_SUITE_P(Variants, MainMenuDish, ::testing::Values(1, 2, 3));
 
 TEST_F(MainMenuTest, EveryFishStartsShutWithItsStartPictures) {
   openMenu();
-  for (int i = 1; i <= kTheme2Seats; ++i) {
+  for (const SeatRow& seat : Theme2().seats) {
+    const int i = seat.seat;
     SCOPED_TRACE(i);
-    const int k = Theme2Row(i).startDesign;
+    const int k = seat.design0;
     EXPECT_EQ(sprite(Indexed("FishSprite", i))->opacity(), 255);
     EXPECT_EQ(sprite(Indexed("FishSprite", i))->picture(), std::to_string(k) + "Toy_Fish2.png");
     EXPECT_EQ(sprite(Indexed("FishEye", i))->picture(), std::to_string(k) + "Toy_Fish2eye.png");
     EXPECT_EQ(sprite(Indexed("FishSprite", i))->parent(), node(Indexed("FishSeat", i)));
   }
 }
-
-// One fish's mouth over time: open (254) or shut (255), with the pictures of design k.
-struct MouthRow {
-  int fish;
-  int frame;
-  bool open;
-  int design;
-};
-
-class MainMenuMouth : public MainMenuTest, public ::testing::WithParamInterface<std::vector<MouthRow>> {};
-
-TEST_P(MainMenuMouth, OpensAndShutsOnItsOwnRhythm) {
-  openMenu();
-  int frame = 0;
-  for (const MouthRow& r : GetParam()) {
-    stepFrames(r.frame - frame);
-    frame = r.frame;
-    SCOPED_TRACE("fish " + std::to_string(r.fish) + " at frame " + std::to_string(r.frame));
-    engine::Sprite* fish = sprite(Indexed("FishSprite", r.fish));
-    engine::Sprite* eye = sprite(Indexed("FishEye", r.fish));
-    const std::string k = std::to_string(r.design);
-    EXPECT_EQ(fish->opacity(), r.open ? 254 : 255);
-    EXPECT_EQ(fish->picture(), k + (r.open ? "Toy_Fish.png" : "Toy_Fish2.png"));
-    EXPECT_EQ(eye->picture(), k + (r.open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png"));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Menu, MainMenuMouth,
-    ::testing::Values(
-        // Fish 1: first call at 0.3 s, open 1 s, shut 1.6 s.
-        std::vector<MouthRow>{{1, 17, false, 1},
-                              {1, 18, true, 1},
-                              {1, 77, true, 1},
-                              {1, 78, false, 1},
-                              {1, 173, false, 1},
-                              {1, 174, true, 1}},
-        // Fish 9 starts with design 5 and takes design 1 at its first call (0.45 s).
-        std::vector<MouthRow>{{9, 26, false, 5}, {9, 27, true, 1}, {9, 87, false, 1}, {9, 147, true, 1}},
-        // Fish 16 starts with design 1 and cycles with design 8 from 2.1 s; shut only 0.9 s.
-        std::vector<MouthRow>{{16, 125, false, 1}, {16, 126, true, 8}, {16, 186, false, 8}, {16, 240, true, 8}}));
 
 TEST_F(MainMenuTest, EyesBlinkWhileTheMouthGoesOn) {
   openMenu();

@@ -2,7 +2,7 @@
 // touches.
 #include <gtest/gtest.h>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
 namespace {
@@ -181,11 +181,15 @@ TEST_F(CatchTest, NineteenthDropNotCatchEndsTheLevel) {
 }
 
 // Grabbing: the first grip (in the order 1, 4, 2, 3) under the finger sets the rod's anchor and
-// GripIndex; moves put the anchor under the finger and the probe at the grip's offset.
+// GripIndex; a move stands the rod at the finger (theme 3: 160 to its right) and the probe at
+// the grip's offset from the rod, per toy and hand.
 struct GripCase {
+  const char* toy;
   int hand;
   int grip;
   Vec2 anchor;
+  Vec2 finger;
+  Vec2 rod;
   Vec2 probe;
 };
 
@@ -193,26 +197,46 @@ class Grips : public CatchTest, public ::testing::WithParamInterface<GripCase> {
 
 TEST_P(Grips, AnchorAndProbeOffset) {
   const GripCase& g = GetParam();
+  toy = g.toy;
   open(g.hand);
   grab(g.grip);
   EXPECT_EQ(state("GripIndex"), g.grip);
   EXPECT_EQ(node("Rod")->anchor(), g.anchor);
-  const Vec2 finger{300, 1000};
-  touchMove(finger);
+  touchMove(g.finger);
   stepFrames(1);
-  EXPECT_EQ(node("Rod")->position(), finger);
-  EXPECT_EQ(node("HookProbe")->position(), finger + g.probe);
+  EXPECT_EQ(node("Rod")->position(), g.rod);
+  EXPECT_EQ(node("HookProbe")->position(), g.probe);
 }
 
+constexpr Vec2 kHigh{300, 1000};                   // theme 1's finger and rod
+constexpr Vec2 kLow{300, 500}, kBeside{460, 500};  // theme 3's finger, and its rod beside it
+
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Table, Grips,
-    ::testing::Values(GripCase{1, 1, {0.9f, 0.7f}, {40, 340}}, GripCase{1, 2, {0.4f, 0.5f}, {175, 370}},
-                      GripCase{1, 3, {0.125f, 0.2f}, {270, 420}}, GripCase{1, 4, {0.65f, 0.62f}, {100, 355}},
-                      GripCase{2, 1, {0.95f, 0.65f}, {0, 350}}, GripCase{2, 2, {0.4f, 0.45f}, {-150, 375}},
-                      GripCase{2, 3, {0.125f, 0.2f}, {-230, 415}}, GripCase{2, 4, {0.65f, 0.62f}, {-80, 355}}),
+    Toys, Grips,
+    ::testing::Values(
+        //        toy              hand grip  anchor            finger  rod      probe (offset)
+        GripCase{"PlayAreaToy",   1, 1, {0.9f, 0.7f},     kHigh, kHigh,   {340, 1340}},  // (40, 340)
+        GripCase{"PlayAreaToy",   1, 2, {0.4f, 0.5f},     kHigh, kHigh,   {475, 1370}},  // (175, 370)
+        GripCase{"PlayAreaToy",   1, 3, {0.125f, 0.2f},   kHigh, kHigh,   {570, 1420}},  // (270, 420)
+        GripCase{"PlayAreaToy",   1, 4, {0.65f, 0.62f},   kHigh, kHigh,   {400, 1355}},  // (100, 355)
+        GripCase{"PlayAreaToy",   2, 1, {0.95f, 0.65f},   kHigh, kHigh,   {300, 1350}},  // (0, 350)
+        GripCase{"PlayAreaToy",   2, 2, {0.4f, 0.45f},    kHigh, kHigh,   {150, 1375}},  // (-150, 375)
+        GripCase{"PlayAreaToy",   2, 3, {0.125f, 0.2f},   kHigh, kHigh,   {70, 1415}},   // (-230, 415)
+        GripCase{"PlayAreaToy",   2, 4, {0.65f, 0.62f},   kHigh, kHigh,   {220, 1355}},  // (-80, 355)
+        GripCase{"PlayAreaToy_3", 1, 1, {1.45f, 0.7f},    kLow,  kBeside, {320, 840}},   // (-140, 340)
+        GripCase{"PlayAreaToy_3", 1, 2, {0.95f, 0.5f},    kLow,  kBeside, {490, 870}},   // (30, 370)
+        GripCase{"PlayAreaToy_3", 1, 3, {0.65f, 0.17f},   kLow,  kBeside, {560, 920}},   // (100, 420)
+        GripCase{"PlayAreaToy_3", 1, 4, {1.2f, 0.65f},    kLow,  kBeside, {390, 855}},   // (-70, 355)
+        GripCase{"PlayAreaToy_3", 2, 1, {0.41f, 0.7f},    kLow,  kBeside, {310, 840}},   // (-150, 340)
+        GripCase{"PlayAreaToy_3", 2, 2, {-0.17f, 0.4f},   kLow,  kBeside, {140, 890}},   // (-320, 390)
+        GripCase{"PlayAreaToy_3", 2, 3, {-0.45f, 0.15f},  kLow,  kBeside, {50, 930}},    // (-410, 430)
+        GripCase{"PlayAreaToy_3", 2, 4, {0.12f, 0.6f},    kLow,  kBeside, {225, 855}}),  // (-235, 355)
     [](const ::testing::TestParamInfo<GripCase>& info) {
-      return "hand" + std::to_string(info.param.hand) + "grip" + std::to_string(info.param.grip);
+      return std::string(info.param.toy) + "hand" + std::to_string(info.param.hand) + "grip" +
+             std::to_string(info.param.grip);
     });
+// clang-format on
 
 // A touch beside every grip takes grip 2's anchor but keeps the grip, and its offsets, in use.
 TEST_F(CatchTest, TouchBesideTheGripsKeepsTheGrip) {

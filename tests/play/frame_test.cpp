@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "app/shared_state.hpp"
 #include "host/request_log.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
 namespace {
@@ -48,36 +48,6 @@ TEST_F(FrameTest, ClockCountsDownToZero) {
   EXPECT_EQ(Timer_Index, 0);
   EXPECT_FALSE(layer()->isScheduled("TimerCall"));
   EXPECT_FALSE(node("PopupDimmer")->visible());
-}
-
-// At 00:00 the game-over popup opens on the next frame, with the level length, the total and
-// the count; the panel grows to full size in 0.3 s.
-TEST_F(FrameTest, GameOverPopupAfterTheClock) {
-  open(1, 180);
-  grab(2);
-  catchAndDrop(2);
-  stepFrames(10800 - static_cast<int>(engine->frame()));
-  engine->audio().clearLog();
-  ASSERT_EQ(label("ClockLabel")->text(), "00:00");
-  stepFrames(1);
-  EXPECT_EQ(state("LevelEnded"), 1);
-  EXPECT_TRUE(node("PopupDimmer")->visible());
-  EXPECT_EQ(sprite("PopupPanel")->picture(), "Alert2.png");
-  EXPECT_EQ(label("PopupTimeLabel")->text(), "03:00");
-  EXPECT_EQ(label("PopupTotalLabel")->text(), "19");
-  EXPECT_EQ(label("PopupCaughtLabel")->text(), "2");
-  EXPECT_EQ(node("PopupTotalLabel")->position(), (Vec2{460, 340}));
-  EXPECT_EQ(audioCalls(), (Calls{{"stop_all_effects", ""}, {"play_effect", "pop_up_open.mp3"}}));
-  stepFrames(1);
-  EXPECT_TRUE(node("PopupPanel")->visible());
-  stepFrames(17);
-  EXPECT_FLOAT_EQ(node("PopupPanel")->scaleX(), 1);
-  for (int i = 1; i <= 3; ++i) {
-    EXPECT_FALSE(node(Indexed("PopupStar", i))->visible());
-    EXPECT_FLOAT_EQ(node(Indexed("PopupStar", i))->scaleX(), 0);
-  }
-  EXPECT_TRUE(node("PopupTimeLabel")->visible());
-  EXPECT_TRUE(node("PopupCaughtLabel")->visible());
 }
 
 TEST_F(FrameTest, UnlimitedNeverCountsDown) {
@@ -177,51 +147,6 @@ TEST_F(FrameTest, OnlyPopupButtonsReactWhileAPopupShows) {
   tap(centreOf("HomeButton"));
   EXPECT_EQ(layerClass(), "MainMenu");
 }
-
-struct PopupButtonCase {
-  const char* button;
-  const char* nextScreen;
-  int dishAfter;
-};
-
-class PopupButtons : public FrameTest, public ::testing::WithParamInterface<PopupButtonCase> {};
-
-// Each popup button: stop the effects, "Select_Item.mp3", the next screen; replay and next
-// dish start the full level length again.
-TEST_P(PopupButtons, SwitchTheScene) {
-  Last_Timer_Index = 120;
-  Hand_Index = 1;
-  Timer_Index = 2;
-  go("PlayAreaToy");
-  runOut();
-  engine->audio().clearLog();
-  const Vec2 at = centreOf(GetParam().button);
-  touchDown(at);
-  stepFrames(1);
-  const Calls calls = audioCalls();
-  ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(calls[0], (std::pair<std::string, std::string>{"stop_all_effects", ""}));
-  EXPECT_EQ(calls[1], (std::pair<std::string, std::string>{"play_effect", "Select_Item.mp3"}));
-  EXPECT_EQ(layerClass(), GetParam().nextScreen);
-  EXPECT_EQ(Dish_Index, GetParam().dishAfter);
-  if (std::string(GetParam().nextScreen) == "PlayAreaToy") {
-    EXPECT_EQ(Timer_Index, 120);
-    EXPECT_EQ(label("ClockLabel")->text(), "02:00");
-    EXPECT_EQ(state("CaughtCount"), 0);
-    EXPECT_EQ(state("LevelEnded"), 0);
-    EXPECT_EQ(sprite("Dish")->picture(), "Dish1_" + std::to_string(GetParam().dishAfter) + ".png");
-    stepSeconds(1);
-    EXPECT_EQ(label("ClockLabel")->text(), "01:59");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Popup, PopupButtons,
-                         ::testing::Values(PopupButtonCase{"HomeButton", "MainMenu", 1},
-                                           PopupButtonCase{"ReplayButton", "PlayAreaToy", 1},
-                                           PopupButtonCase{"NextDishButton", "PlayAreaToy", 2}),
-                         [](const ::testing::TestParamInfo<PopupButtonCase>& info) {
-                           return std::string(info.param.button);
-                         });
 
 // A touch on the panel away from its buttons does nothing.
 TEST_F(FrameTest, PanelTouchBesideTheButtonsDoesNothing) {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "tests/play/play_test.hpp"
 
 namespace {
+
+using engine::Vec2;
 
 class MouthTest : public PlayTest {};
 
@@ -19,56 +22,83 @@ TEST_F(MouthTest, EveryFishStartsShut) {
   }
 }
 
-// A fish's mouth over time: open from its first call for its open time, shut for its shut
-// time, and so on; with its nudge the fish stands at (52, 40) open and at (50, 38) shut.
-struct MouthRow {
+// A fish's mouth over time on every screen that owns a toy: shut in its start design until
+// its first call, then open (opacity 254) for its open time and shut (255) for its shut time
+// in its cycle design, and so on. A nudged fish (theme 1) stands two pixels down-left while
+// shut; the eye never moves.
+struct MouthCase {
+  const char* screen;
   int fish;
+  int before, k;                    // start design, cycle design
   double opens, shuts, opensAgain;  // seconds
-  bool nudge;
+  Vec2 openAt, shutAt, eyeAt;       // in the seat's pixels
 };
 
-class MouthTable : public MouthTest, public ::testing::WithParamInterface<MouthRow> {};
+class Mouths : public SceneTest, public ::testing::WithParamInterface<MouthCase> {};
 
-TEST_P(MouthTable, OpensAndShutsOnItsRhythm) {
-  const MouthRow& row = GetParam();
-  open();
-  const std::string fish = Indexed("FishSprite", row.fish);
-  const std::string eye = Indexed("FishEye", row.fish);
-  const std::string k = std::to_string((row.fish - 1) % 8 + 1);
+TEST_P(Mouths, OpenAndShutOnTheirRhythm) {
+  const MouthCase& c = GetParam();
+  go(c.screen);
+  const std::string fish = Indexed("FishSprite", c.fish);
+  const std::string eye = Indexed("FishEye", c.fish);
   auto frame = [](double s) { return static_cast<int>(std::lround(s * 60)); };
-  stepFrames(frame(row.opens) - 1);
-  EXPECT_EQ(sprite(fish)->opacity(), 255);
-  stepFrames(1);
-  EXPECT_EQ(sprite(fish)->opacity(), 254);
-  EXPECT_EQ(sprite(fish)->picture(), k + "Toy_Fish.png");
-  EXPECT_EQ(sprite(eye)->picture(), k + "Toy_Fish_eye.png");
-  EXPECT_EQ(sprite(fish)->position(), (engine::Vec2{52, 40}));
-  stepFrames(frame(row.shuts) - frame(row.opens) - 1);
-  EXPECT_EQ(sprite(fish)->opacity(), 254);
-  stepFrames(1);
-  EXPECT_EQ(sprite(fish)->opacity(), 255);
-  EXPECT_EQ(sprite(fish)->picture(), k + "Toy_Fish2.png");
-  EXPECT_EQ(sprite(eye)->picture(), k + "Toy_Fish2eye.png");
-  EXPECT_EQ(sprite(fish)->position(), (row.nudge ? engine::Vec2{50, 38} : engine::Vec2{52, 40}));
-  EXPECT_EQ(sprite(eye)->position(), (engine::Vec2{52, 40}));
-  stepFrames(frame(row.opensAgain) - frame(row.shuts) - 1);
-  EXPECT_EQ(sprite(fish)->opacity(), 255);
-  stepFrames(1);
-  EXPECT_EQ(sprite(fish)->opacity(), 254);
-  EXPECT_EQ(sprite(fish)->position(), (engine::Vec2{52, 40}));
+  struct Mark {
+    int frame;
+    bool open;
+    int k;
+    Vec2 at;
+  };
+  const Mark marks[] = {{frame(c.opens) - 1, false, c.before, c.openAt}, {frame(c.opens), true, c.k, c.openAt},
+                        {frame(c.shuts) - 1, true, c.k, c.openAt},       {frame(c.shuts), false, c.k, c.shutAt},
+                        {frame(c.opensAgain) - 1, false, c.k, c.shutAt}, {frame(c.opensAgain), true, c.k, c.openAt}};
+  int at = 0;
+  for (const Mark& m : marks) {
+    stepFrames(m.frame - at);
+    at = m.frame;
+    SCOPED_TRACE(fish + " at frame " + std::to_string(at));
+    const std::string k = std::to_string(m.k);
+    EXPECT_EQ(sprite(fish)->opacity(), m.open ? 254 : 255);
+    EXPECT_EQ(sprite(fish)->picture(), k + (m.open ? "Toy_Fish.png" : "Toy_Fish2.png"));
+    EXPECT_EQ(sprite(eye)->picture(), k + (m.open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png"));
+    EXPECT_EQ(sprite(fish)->position(), m.at);
+    EXPECT_EQ(sprite(eye)->position(), c.eyeAt);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Theme1, MouthTable,
-                         ::testing::Values(MouthRow{1, 0.3, 0.9, 3.1, false},   // 0.6 open, 2.2 shut
-                                           MouthRow{2, 0.6, 1.3, 3.5, true},    // 0.7, 2.2
-                                           MouthRow{3, 0.9, 1.9, 4.6, false},   // 1, 2.7
-                                           MouthRow{9, 0.45, 1.6, 4.8, true},   // 1.15, 3.2
-                                           MouthRow{13, 1.5, 2.5, 3.8, true},   // 1, 1.3
-                                           MouthRow{16, 2.4, 3.4, 6.7, true},   // 1, 3.3
-                                           MouthRow{19, 0.9, 1.9, 4.2, true}),  // 1, 2.3
-                         [](const ::testing::TestParamInfo<MouthRow>& info) {
-                           return "fish" + std::to_string(info.param.fish);
-                         });
+constexpr Vec2 kCup1{52, 40}, kNudged{50, 38};       // theme 1
+constexpr Vec2 kOuter2{60, 40}, kOuterEye2{60, 36};  // theme 2's outer cups
+constexpr Vec2 kInner2{43, 28}, kInnerEye2{42, 26};  // theme 2's inner cups
+constexpr Vec2 kCup3{42, 33}, kEye3{41, 33};         // theme 3
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Toys, Mouths,
+    ::testing::Values(
+        //         screen           fish before k  opens shuts again   open at  shut at  eye at
+        MouthCase{"PlayAreaToy",    1, 1, 1,  0.3,  0.9,  3.1,  kCup1,   kCup1,   kCup1},     // 0.6 open, 2.2 shut
+        MouthCase{"PlayAreaToy",    2, 2, 2,  0.6,  1.3,  3.5,  kCup1,   kNudged, kCup1},     // 0.7, 2.2
+        MouthCase{"PlayAreaToy",    3, 3, 3,  0.9,  1.9,  4.6,  kCup1,   kCup1,   kCup1},     // 1, 2.7
+        MouthCase{"PlayAreaToy",    9, 1, 1,  0.45, 1.6,  4.8,  kCup1,   kNudged, kCup1},     // 1.15, 3.2
+        MouthCase{"PlayAreaToy",   13, 5, 5,  1.5,  2.5,  3.8,  kCup1,   kNudged, kCup1},     // 1, 1.3
+        MouthCase{"PlayAreaToy",   16, 8, 8,  2.4,  3.4,  6.7,  kCup1,   kNudged, kCup1},     // 1, 3.3
+        MouthCase{"PlayAreaToy",   19, 3, 3,  0.9,  1.9,  4.2,  kCup1,   kNudged, kCup1},     // 1, 2.3
+        MouthCase{"PlayAreaToy_2",  1, 1, 1,  0.3,  1.3,  2.9,  kOuter2, kOuter2, kOuterEye2},  // 1, 1.6
+        MouthCase{"PlayAreaToy_2",  9, 5, 1,  0.45, 1.45, 2.45, kOuter2, kOuter2, kOuterEye2},  // 1, 1
+        MouthCase{"PlayAreaToy_2", 14, 4, 6,  1.8,  2.8,  5.5,  kInner2, kInner2, kInnerEye2},  // 1, 2.7
+        MouthCase{"PlayAreaToy_2", 16, 1, 8,  2.1,  3.1,  4.0,  kInner2, kInner2, kInnerEye2},  // 1, 0.9
+        MouthCase{"PlayAreaToy_3",  1, 1, 1,  0.3,  0.9,  3.1,  kCup3,   kCup3,   kEye3},     // 0.6, 2.2
+        MouthCase{"PlayAreaToy_3",  8, 8, 8,  2.4,  3.6,  6.6,  kCup3,   kCup3,   kEye3},     // 1.2, 3
+        MouthCase{"PlayAreaToy_3", 13, 5, 5,  1.5,  2.5,  3.8,  kCup3,   kCup3,   kEye3},     // 1, 1.3
+        MouthCase{"PlayAreaToy_3", 15, 5, 5,  2.1,  3.1,  6.2,  kCup3,   kCup3,   kEye3},     // 1, 3.1
+        MouthCase{"PlayAreaToy_3", 19, 1, 1,  0.9,  1.9,  4.2,  kCup3,   kCup3,   kEye3},     // 1, 2.3
+        MouthCase{"PlayAreaToy_3", 20, 2, 2,  1.3,  2.3,  4.6,  kCup3,   kCup3,   kEye3},     // 1, 2.3
+        MouthCase{"MainMenu",       1, 1, 1,  0.3,  1.3,  2.9,  kOuter2, kOuter2, kOuterEye2},  // 1, 1.6
+        MouthCase{"MainMenu",       9, 5, 1,  0.45, 1.45, 2.45, kOuter2, kOuter2, kOuterEye2},  // 1, 1
+        MouthCase{"MainMenu",      16, 1, 8,  2.1,  3.1,  4.0,  kInner2, kInner2, kInnerEye2}), // 1, 0.9
+    [](const ::testing::TestParamInfo<MouthCase>& info) {
+      return std::string(info.param.screen) + "fish" + std::to_string(info.param.fish);
+    });
+// clang-format on
 
 // The eye blinks for ever beside the mouth chain: shown for the eye-open time, hidden for
 // the eye-shut time.

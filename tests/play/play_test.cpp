@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "app/shared_state.hpp"
 #include "host/request_log.hpp"
-
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
+#include "screen/shared_state.hpp"
 
 namespace {
 
@@ -52,15 +50,7 @@ void PlayTest::grab(int grip) { tap(centreOf(Indexed("RodGrip", grip))); }
 engine::Vec2 PlayTest::fingerFor(engine::Vec2 target) const {
   const PlayScene& s = scene();
   const Theme& t = s.theme();
-  // The grip in hand is always one of the theme's (GripIndex only ever takes a row's number);
-  // its row gives the probe's offset. Steering.LandsOnTheTarget checks the whole way.
-  const auto row =
-      std::find_if(t.grips.begin(), t.grips.end(), [&](const GripRow& g) { return g.grip == s.GripIndex; });
-  if (row == t.grips.end()) {
-    ADD_FAILURE() << "GripIndex " << s.GripIndex << " is no grip of the theme";
-    return target;
-  }
-  const engine::Vec2 offset = row->probe[Hand_Index == 1 ? 0 : 1] * s.MinScale;
+  const engine::Vec2 offset = s.probeOffset() * s.MinScale;
   // The box keeps its place relative to the probe's position while the rotation stands.
   const engine::Vec2 boxFromProbe = Centre(s.HookProbe->worldBoundingBox()) - s.HookProbe->position();
   // The rod stands dragShift x ScaleX right of the finger.
@@ -78,8 +68,7 @@ int PlayTest::catchNextFish() {
     const PlayScene& s = scene();
     for (const SeatRow& seat : s.theme().seats) {
       const int n = seat.seat;
-      if (!s.FishSprite[n]->visible() || s.FishSprite[n]->opacity() != 254) continue;
-      if (n <= s.theme().hiddenFlags && s.Hidden[n] != 0) continue;
+      if (!s.toy().FishSprite[n]->visible() || !s.toy().mouthOpen(n) || s.toy().hidden(n)) continue;
       probeOnto(Indexed("CatchZone", n));
       return scene().HeldFish == 1 ? n : 0;
     }

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // The two-tier toy PlayAreaToy_2: its nodes as laid out, the rim between the seats under it
-// and over it, its mouths, the hidden fish the hook cannot take, the level of sixteen and
-// the popups that start it again.
+// and over it, the hidden fish the hook cannot take and the level of sixteen. Its mouths and
+// popups are in the tables over every toy (mouths_test.cpp, popup_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
 namespace {
@@ -22,7 +22,7 @@ class Theme2Test : public PlayTest {
     PlayTest::SetUp();
     toy = "PlayAreaToy_2";
   }
-  int hidden(int fish) const { return scene().Hidden[static_cast<size_t>(fish)]; }
+  int hidden(int fish) const { return scene().toy().Hidden[static_cast<size_t>(fish)]; }
   static int frameOf(double seconds) { return static_cast<int>(std::lround(seconds * 60)); }
   void toFrame(long frame) { stepFrames(static_cast<int>(frame - engine->frame())); }
 };
@@ -147,53 +147,6 @@ TEST_F(Theme2Test, ReportsTheHiddenFlags) {
   EXPECT_EQ(s["CentrePoint"], nlohmann::json::parse("[325.0, 633.0]"));
 }
 
-// Every fish is open for 1 s. Fish 9 and 16 start with another design than their mouths
-// show from their first call on.
-struct Theme2Mouth {
-  int fish;
-  double opens, shuts, opensAgain;  // seconds
-  const char* before;               // the picture until the first call
-  int k;                            // the design of the mouth cycle
-};
-
-class Theme2Mouths : public Theme2Test, public ::testing::WithParamInterface<Theme2Mouth> {};
-
-TEST_P(Theme2Mouths, OpensAndShutsOnItsRhythm) {
-  const Theme2Mouth& row = GetParam();
-  open();
-  const std::string fish = Indexed("FishSprite", row.fish);
-  const std::string eye = Indexed("FishEye", row.fish);
-  const std::string k = std::to_string(row.k);
-  const Vec2 at = sprite(fish)->position();
-  stepFrames(frameOf(row.opens) - 1);
-  EXPECT_EQ(sprite(fish)->opacity(), 255);
-  EXPECT_EQ(sprite(fish)->picture(), row.before);
-  stepFrames(1);
-  EXPECT_EQ(sprite(fish)->opacity(), 254);
-  EXPECT_EQ(sprite(fish)->picture(), k + "Toy_Fish.png");
-  EXPECT_EQ(sprite(eye)->picture(), k + "Toy_Fish_eye.png");
-  toFrame(frameOf(row.shuts) - 1);
-  EXPECT_EQ(sprite(fish)->opacity(), 254);
-  stepFrames(1);
-  EXPECT_EQ(sprite(fish)->opacity(), 255);
-  EXPECT_EQ(sprite(fish)->picture(), k + "Toy_Fish2.png");
-  EXPECT_EQ(sprite(eye)->picture(), k + "Toy_Fish2eye.png");
-  toFrame(frameOf(row.opensAgain) - 1);
-  EXPECT_EQ(sprite(fish)->opacity(), 255);
-  stepFrames(1);
-  EXPECT_EQ(sprite(fish)->opacity(), 254);
-  EXPECT_EQ(sprite(fish)->position(), at);  // no nudges in this toy
-}
-
-INSTANTIATE_TEST_SUITE_P(Fish, Theme2Mouths,
-                         ::testing::Values(Theme2Mouth{1, 0.3, 1.3, 2.9, "1Toy_Fish2.png", 1},
-                                           Theme2Mouth{9, 0.45, 1.45, 2.45, "5Toy_Fish2.png", 1},
-                                           Theme2Mouth{14, 1.8, 2.8, 5.5, "4Toy_Fish2.png", 6},
-                                           Theme2Mouth{16, 2.1, 3.1, 4.0, "1Toy_Fish2.png", 8}),
-                         [](const ::testing::TestParamInfo<Theme2Mouth>& info) {
-                           return "fish" + std::to_string(info.param.fish);
-                         });
-
 // A fish under the rim with its mouth open is not taken by a hook right on its zone; once
 // its seat has come out at P7 the same fish is. Frames: one open mouth while hidden, one
 // after the seat's FishShow.
@@ -288,59 +241,5 @@ TEST_F(Theme2Test, SixteenthDropCompletesTheLevel) {
   for (int n = 1; n <= 16; ++n) EXPECT_TRUE(node(Indexed("NetFish", n))->visible()) << n;
   for (int n = 17; n <= 19; ++n) EXPECT_FALSE(node(Indexed("NetFish", n))->visible()) << n;
 }
-
-TEST_F(Theme2Test, GameOverPopupShowsTheTotalOfSixteen) {
-  open(1, 2);
-  stepSeconds(2);
-  stepFrames(1 + 1 + 18);
-  ASSERT_EQ(state("LevelEnded"), 1);
-  EXPECT_EQ(label("PopupTotalLabel")->text(), "16");
-}
-
-// Replay and next dish, from either popup, start a fresh theme-2 level at the chosen length;
-// next dish steps the variant 1 -> 2 -> 3 -> 1.
-struct Theme2Again {
-  bool complete;  // from the level-complete popup; else from the game-over popup
-  const char* button;
-  int dishBefore;
-  int dishAfter;
-};
-
-class Theme2Popup : public Theme2Test, public ::testing::WithParamInterface<Theme2Again> {};
-
-TEST_P(Theme2Popup, StartsTheToyAgain) {
-  const Theme2Again& c = GetParam();
-  Dish_Index = c.dishBefore;
-  if (c.complete) {
-    open(1, 180);
-    grab(2);
-    catchAndDrop(16);
-  } else {
-    open(1, 2);
-    stepSeconds(2);
-  }
-  stepFrames(1 + 1 + 18);
-  ASSERT_EQ(state("LevelEnded"), 1);
-  tap(centreOf(c.button));
-  ASSERT_EQ(layerClass(), "PlayAreaToy_2");
-  EXPECT_EQ(Dish_Index, c.dishAfter);
-  EXPECT_EQ(Timer_Index, Last_Timer_Index);
-  EXPECT_EQ(state("CaughtCount"), 0);
-  EXPECT_EQ(state("LevelEnded"), 0);
-  EXPECT_TRUE(node("FishSprite[16]")->visible());
-  const std::string k = std::to_string(c.dishAfter);
-  EXPECT_EQ(sprite("Dish")->picture(), "Dish2_Down_" + k + ".png");
-  EXPECT_EQ(sprite("DishRim")->picture(), "Dish2_Up_" + k + ".png");
-}
-
-INSTANTIATE_TEST_SUITE_P(Buttons, Theme2Popup,
-                         ::testing::Values(Theme2Again{false, "ReplayButton", 1, 1},
-                                           Theme2Again{false, "NextDishButton", 3, 1},
-                                           Theme2Again{true, "ReplayButton", 2, 2},
-                                           Theme2Again{true, "NextDishButton", 1, 2}),
-                         [](const ::testing::TestParamInfo<Theme2Again>& info) {
-                           return std::string(info.param.complete ? "Complete" : "GameOver") + info.param.button +
-                                  "FromDish" + std::to_string(info.param.dishBefore);
-                         });
 
 }  // namespace

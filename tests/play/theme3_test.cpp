@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
 namespace {
@@ -194,7 +194,7 @@ struct TurnMark {
 
 TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
   open();
-  const std::vector<Ring> rings = scene().Rings;
+  const std::vector<Ring> rings = scene().toy().Rings;
   // clang-format off
   const TurnMark marks[] = {
       {60, 1, 0, 1, 2},   {60, 8, 1, 1, 2},   {60, 20, 2, 11, 3},
@@ -216,53 +216,6 @@ TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
   }
 }
 
-// A mouth on its own rhythm, in the design of its seat (fish 15 is design 5, fish 19 design
-// 1), never nudged.
-struct MouthRow {
-  int fish;
-  int k;
-  double opens, shuts, opensAgain;  // seconds
-};
-
-class Theme3Mouths : public Theme3Test, public ::testing::WithParamInterface<MouthRow> {};
-
-TEST_P(Theme3Mouths, OpensAndShutsOnItsRhythm) {
-  const MouthRow& row = GetParam();
-  open();
-  const std::string fish = Indexed("FishSprite", row.fish);
-  const std::string eye = Indexed("FishEye", row.fish);
-  const std::string k = std::to_string(row.k);
-  auto frame = [](double s) { return static_cast<int>(std::lround(s * 60)); };
-  struct Mark {
-    int frame;
-    int opacity;
-  };
-  const Mark marks[] = {{frame(row.opens) - 1, 255}, {frame(row.opens), 254},          {frame(row.shuts) - 1, 254},
-                        {frame(row.shuts), 255},     {frame(row.opensAgain) - 1, 255}, {frame(row.opensAgain), 254}};
-  int at = 0;
-  for (const Mark& m : marks) {
-    stepFrames(m.frame - at);
-    at = m.frame;
-    EXPECT_EQ(sprite(fish)->opacity(), m.opacity) << fish << " frame " << at;
-    const bool open = m.opacity == 254;
-    EXPECT_EQ(sprite(fish)->picture(), k + (open ? "Toy_Fish.png" : "Toy_Fish2.png")) << "frame " << at;
-    EXPECT_EQ(sprite(eye)->picture(), k + (open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png")) << "frame " << at;
-    EXPECT_EQ(sprite(fish)->position(), (Vec2{42, 33}));
-    EXPECT_EQ(sprite(eye)->position(), (Vec2{41, 33}));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Fish, Theme3Mouths,
-                         ::testing::Values(MouthRow{1, 1, 0.3, 0.9, 3.1},    // 0.6 open, 2.2 shut
-                                           MouthRow{8, 8, 2.4, 3.6, 6.6},    // 1.2, 3
-                                           MouthRow{13, 5, 1.5, 2.5, 3.8},   // 1, 1.3
-                                           MouthRow{15, 5, 2.1, 3.1, 6.2},   // 1, 3.1
-                                           MouthRow{19, 1, 0.9, 1.9, 4.2},   // 1, 2.3
-                                           MouthRow{20, 2, 1.3, 2.3, 4.6}),  // 1, 2.3
-                         [](const ::testing::TestParamInfo<MouthRow>& info) {
-                           return "fish" + std::to_string(info.param.fish);
-                         });
-
 // Fish 20's eye: shown 2.2 s, hidden 1.3 s, for ever, beside its mouth.
 TEST_F(Theme3Test, EyeBlinksBesideTheMouth) {
   open();
@@ -276,42 +229,6 @@ TEST_F(Theme3Test, EyeBlinksBesideTheMouth) {
   EXPECT_TRUE(node("FishEye[20]")->visible());
   EXPECT_EQ(node("FishEye[20]")->runningActionCount(), 2u);
 }
-
-// The grips: grabbing one sets the rod's anchor and GripIndex; a move to (300, 500) puts the
-// rod 160 to the right of the finger and the probe at the grip's offset from the rod.
-struct GripCase {
-  int hand;
-  int grip;
-  Vec2 anchor;
-  Vec2 probe;
-};
-
-class Theme3Grips : public Theme3Test, public ::testing::WithParamInterface<GripCase> {};
-
-TEST_P(Theme3Grips, RodBesideTheFingerProbeAtTheGripsOffset) {
-  const GripCase& g = GetParam();
-  open(g.hand);
-  grab(g.grip);
-  EXPECT_EQ(state("GripIndex"), g.grip);
-  EXPECT_EQ(node("Rod")->anchor(), g.anchor);
-  touchMove({300, 500});
-  stepFrames(1);
-  EXPECT_EQ(node("Rod")->position(), (Vec2{460, 500}));
-  EXPECT_EQ(node("HookProbe")->position(), g.probe);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Theme3Grips,
-                         ::testing::Values(GripCase{1, 1, {1.45f, 0.7f}, {320, 840}},   // (-140, 340)
-                                           GripCase{1, 2, {0.95f, 0.5f}, {490, 870}},   // (30, 370)
-                                           GripCase{1, 3, {0.65f, 0.17f}, {560, 920}},  // (100, 420)
-                                           GripCase{1, 4, {1.2f, 0.65f}, {390, 855}},   // (-70, 355)
-                                           GripCase{2, 1, {0.41f, 0.7f}, {310, 840}},   // (-150, 340)
-                                           GripCase{2, 2, {-0.17f, 0.4f}, {140, 890}},  // (-320, 390)
-                                           GripCase{2, 3, {-0.45f, 0.15f}, {50, 930}},  // (-410, 430)
-                                           GripCase{2, 4, {0.12f, 0.6f}, {225, 855}}),  // (-235, 355)
-                         [](const ::testing::TestParamInfo<GripCase>& info) {
-                           return "hand" + std::to_string(info.param.hand) + "grip" + std::to_string(info.param.grip);
-                         });
 
 // A grab beside all four grips keeps the anchor and the grip in use: at the start that is the
 // rod's first anchor with grip 2's offsets.
@@ -512,60 +429,6 @@ TEST_P(Theme3LastDelivery, CompletesTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Ways, Theme3LastDelivery, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "byRelease" : "onTheDropZone";
-                         });
-
-// When the clock runs out, the game-over popup gives the total as 18.
-TEST_F(Theme3Test, GameOverPopupGivesTheTotal) {
-  open(1, 1);
-  stepSeconds(1);
-  stepFrames(1);
-  ASSERT_EQ(state("LevelEnded"), 1);
-  EXPECT_EQ(sprite("PopupPanel")->picture(), "Alert2.png");
-  EXPECT_EQ(label("PopupTotalLabel")->text(), "18");
-  EXPECT_EQ(label("PopupCaughtLabel")->text(), "0");
-}
-
-// The popup's replay and next-dish buttons start theme 3 again with the full level length;
-// next dish steps Dish_Index 1 -> 2 -> 3 -> 1.
-struct PopupCase {
-  const char* button;
-  int dishBefore;
-  const char* nextScreen;
-  int dishAfter;
-};
-
-class Theme3PopupButtons : public Theme3Test, public ::testing::WithParamInterface<PopupCase> {};
-
-TEST_P(Theme3PopupButtons, LeadBackToTheme3) {
-  const PopupCase& c = GetParam();
-  Dish_Index = c.dishBefore;
-  Last_Timer_Index = 120;
-  Timer_Index = 1;
-  Hand_Index = 1;
-  go(kScene);
-  stepSeconds(1);
-  stepFrames(1 + 18);
-  ASSERT_TRUE(node("PopupPanel")->visible());
-  tap(centreOf(c.button));
-  EXPECT_EQ(layerClass(), c.nextScreen);
-  EXPECT_EQ(Dish_Index, c.dishAfter);
-  if (std::string(c.nextScreen) == kScene) {
-    EXPECT_EQ(Timer_Index, 120);
-    EXPECT_EQ(label("ClockLabel")->text(), "02:00");
-    EXPECT_EQ(state("CaughtCount"), 0);
-    EXPECT_EQ(state("LevelEnded"), 0);
-    EXPECT_EQ(sprite("Dish")->picture(), "Dish3_" + std::to_string(c.dishAfter) + ".png");
-    EXPECT_EQ(sprite("ThemeTitle")->picture(), "Thame3.png");
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Popup, Theme3PopupButtons,
-                         ::testing::Values(PopupCase{"ReplayButton", 2, kScene, 2},
-                                           PopupCase{"NextDishButton", 1, kScene, 2},
-                                           PopupCase{"NextDishButton", 3, kScene, 1},
-                                           PopupCase{"HomeButton", 1, "MainMenu", 1}),
-                         [](const ::testing::TestParamInfo<PopupCase>& info) {
-                           return std::string(info.param.button) + "FromDish" + std::to_string(info.param.dishBefore);
                          });
 
 TEST_F(Theme3Test, BackKeyLeadsToTheChoiceScreen) {

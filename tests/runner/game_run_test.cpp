@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "engine/engine.hpp"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 

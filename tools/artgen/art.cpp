@@ -4,7 +4,7 @@
 #include "art.hpp"
 
 #ifdef FC_HAVE_ASSET_CATALOGUE
-#include "app/asset_catalogue.hpp"
+#include "screen/asset_catalogue.hpp"
 #endif
 
 #include <algorithm>

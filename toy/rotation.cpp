@@ -1,4 +1,4 @@
-#include "play/rotation.hpp"
+#include "toy/rotation.hpp"
 
 #include <cassert>
 
@@ -22,14 +22,6 @@ void Ride::alsoAtStart() {
   assert(!steps.empty());
   const std::vector<RideEvent>& last = steps.back().events;
   atStart.insert(atStart.end(), last.begin(), last.end());
-}
-
-RideStep& Ride::stepTo(int point) {
-  for (RideStep& s : steps) {
-    if (s.point == point) return s;
-  }
-  assert(false && "Ride::stepTo: the ride never reaches that point");
-  return steps.front();
 }
 
 Ride PlanRide(const Ring& ring, int start, const std::function<std::vector<RideEvent>(int)>& eventsAt) {
