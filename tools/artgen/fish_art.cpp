@@ -1,6 +1,6 @@
 // The toy fish (eight designs, six pictures each) and the four seat cups they ride in.
 //
-// Registration that every picture here relies on (fish canvas 112 x 132):
+// Registration that every picture here relies on (the fish canvas is 112 x 132):
 // - the upright fish stands in its cup: its lower edge is the cup's front lip, lowest at
 //   (56, 48); its mouth is centred on (56, 113);
 // - the eye pictures are full-canvas overlays; their open eyes cover the painted lids with
@@ -18,7 +18,6 @@ using namespace art;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kFishW = 112, kFishH = 132;
 
 enum class Pattern { Spots, Bands, Dots, Scales, Stripes, Stars, Hearts, Zigzag };
 
@@ -411,12 +410,12 @@ const bool kFishRegistered = [] {
     const FishDesign& d = kDesigns[k - 1];
     unsigned seed = 1000u + static_cast<unsigned>(k);
     std::string n = std::to_string(k);
-    Registrar(n + "Toy_Fish2.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
-    Registrar(n + "Toy_Fish2eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, false); });
-    Registrar(n + "Toy_Fish.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
-    Registrar(n + "Toy_Fish_eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, true); });
-    Registrar(n + "Toy_Fish3.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
-    Registrar(n + "Toy_Fish3eye.png", kFishW, kFishH, [](cairo_t* cr) { paintHangingEyes(cr); });
+    Registrar(n + "Toy_Fish2.png", [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
+    Registrar(n + "Toy_Fish2eye.png", [](cairo_t* cr) { paintUprightEyes(cr, false); });
+    Registrar(n + "Toy_Fish.png", [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
+    Registrar(n + "Toy_Fish_eye.png", [](cairo_t* cr) { paintUprightEyes(cr, true); });
+    Registrar(n + "Toy_Fish3.png", [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
+    Registrar(n + "Toy_Fish3eye.png", [](cairo_t* cr) { paintHangingEyes(cr); });
   }
   return true;
 }();
@@ -500,7 +499,7 @@ const Rgba kCupBand = hex(0x4d96ff);
 }  // namespace
 
 // Seat sizes and lip heights come from where the game puts each fish in its seat.
-FC_PICTURE("Fishing_Dish1_1.png", 104, 80) { paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b)); }
-FC_PICTURE("Fishing_Dish2_1.png", 120, 94) { paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand); }
-FC_PICTURE("Fishing_Dish2_1_1_1.png", 86, 82) { paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b)); }
-FC_PICTURE("Fishing_Dish3_1.png", 84, 61) { paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde)); }
+FC_PICTURE("Fishing_Dish1_1.png") { paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b)); }
+FC_PICTURE("Fishing_Dish2_1.png") { paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand); }
+FC_PICTURE("Fishing_Dish2_1_1_1.png") { paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b)); }
+FC_PICTURE("Fishing_Dish3_1.png") { paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde)); }

@@ -709,7 +709,7 @@ void handWithRod(cairo_t* cr, double w, double h, bool mirror, const std::string
 
 // Loading screen.
 
-FC_PICTURE("Lodding.png", 640, 1136) {
+FC_PICTURE("Lodding.png") {
   constexpr double W = 640, H = 1136, kSea = 716;
   // Sky.
   cairo_rectangle(cr, 0, kSea - 30, W, H - kSea + 30);
@@ -812,7 +812,7 @@ FC_PICTURE("Lodding.png", 640, 1136) {
   for (int i = 0; i < 6; ++i) bubble(cr, rnd.range(120, 520), rnd.range(150, 290), rnd.range(4, 9));
 }
 
-FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
+FC_PICTURE("Splash_Title_Stick.png") {
   // The pole bows gently from the handle up to the tip ring at (220.5, 182), where the line
   // hangs; it tapers from 18 px at the handle to 9 px at the ring.
   const double tipX = 220.5, tipY = 182;
@@ -893,14 +893,14 @@ FC_PICTURE("Splash_Title_Stick.png", 230, 190) {
   art::outline(cr, 2.5);
 }
 
-FC_PICTURE("Splash_Title_Fishing.png", 480, 150) {
+FC_PICTURE("Splash_Title_Fishing.png") {
   const Lettering style{.size = 100, .condense = 1.05, .ink = 5, .rim = 7, .drop = 6};
   const std::vector<Rgba> colours = {pal::orange, pal::yellow, pal::lime, pal::teal};
   auto glyphs = lineOfLetters(cr, {"F", "i", "s", "h"}, style, 2, {2, 8, 0, 6}, {5, -4, 4, -5}, colours);
   paintWord(cr, glyphs, style, {0, 0, 480, 150});
 }
 
-FC_PICTURE("Splash_Title_Toy.png", 300, 140) {
+FC_PICTURE("Splash_Title_Toy.png") {
   // "Carousel" rides on a gentle arch, each letter tilted along it like a seat on the ride.
   const Lettering style{.size = 100, .condense = 0.9, .ink = 3.5, .rim = 5, .drop = 5};
   auto glyphs =
@@ -915,7 +915,7 @@ FC_PICTURE("Splash_Title_Toy.png", 300, 140) {
   paintWord(cr, glyphs, style, {0, 0, 300, 140});
 }
 
-FC_PICTURE("Splash_Title_Game.png", 400, 110) {
+FC_PICTURE("Splash_Title_Game.png") {
   // A row of rolling waves with a parade of little fish riding them.
   constexpr int kBumps = 8;
   constexpr double x0 = 22, x1 = 378, base = 6, crest = 30;
@@ -953,7 +953,7 @@ FC_PICTURE("Splash_Title_Game.png", 400, 110) {
   bubble(cr, 392, 64, 4);
 }
 
-FC_PICTURE("Splash_Dori.png", 60, 300) {
+FC_PICTURE("Splash_Dori.png") {
   // The string, with a float on it and a little fish hooked at the end.
   cairo_new_path(cr);
   cairo_move_to(cr, 30, 300);
@@ -1007,9 +1007,9 @@ void moreButton(cairo_t* cr) {
 
 }  // namespace
 
-FC_PICTURE("Splash_BT_More.png", 240, 96) { moreButton(cr); }
+FC_PICTURE("Splash_BT_More.png") { moreButton(cr); }
 
-FC_PICTURE("Splash_BT_More_1.png", 240, 96) {
+FC_PICTURE("Splash_BT_More_1.png") {
   moreButton(cr);
   // The shine: two slanted streaks of light across the pill and two sparkles.
   cairo_save(cr);
@@ -1036,7 +1036,7 @@ FC_PICTURE("Splash_BT_More_1.png", 240, 96) {
   }
 }
 
-FC_PICTURE("Splash_BT_Play_BG.png", 240, 240) {
+FC_PICTURE("Splash_BT_Play_BG.png") {
   // Sixteen rays, alternately yellow and orange, fading towards their rounded tips; the
   // picture spins, so every ray is the same shape and they are spaced evenly.
   constexpr double c = 120;
@@ -1068,21 +1068,21 @@ FC_PICTURE("Splash_BT_Play_BG.png", 240, 240) {
   }
 }
 
-FC_PICTURE("Splash_BT_Play.png", 160, 160) {
+FC_PICTURE("Splash_BT_Play.png") {
   art::IconSlot slot = art::roundButton(cr, 80, 80, 78, pal::green);
   slot.size *= 1.05;
   slot.cx += 3;
   art::paintIcon(cr, slot, art::iconPlay, pal::white, art::darker(pal::green, 0.35));
 }
 
-FC_PICTURE("Splash_LikeBT.png", 90, 90) {
+FC_PICTURE("Splash_LikeBT.png") {
   art::IconSlot slot = art::roundButton(cr, 45, 45, 44, pal::pink);
   art::paintIcon(cr, slot, art::iconHeart, pal::white, art::darker(pal::pink, 0.35));
 }
 
 // Choice screen.
 
-FC_PICTURE("Level_BG.png", 640, 1136) {
+FC_PICTURE("Level_BG.png") {
   constexpr double W = 640, H = 1136;
   cairo_rectangle(cr, 0, 0, W, H);
   art::fillVertical(cr, H, hex(0x9fe8f2), 0, hex(0x2f9fd8));
@@ -1133,7 +1133,7 @@ FC_PICTURE("Level_BG.png", 640, 1136) {
   sideFish(cr, 570, 905, 58, pal::pink, -1, -6, true);
 }
 
-FC_PICTURE("Choose_Title.png", 560, 150) {
+FC_PICTURE("Choose_Title.png") {
   // A fish badge beside the word.
   circle(cr, 80, 75, 62);
   art::fillVertical(cr, 137, art::lighter(pal::yellow, 0.3), 13, pal::gold);
@@ -1148,7 +1148,7 @@ FC_PICTURE("Choose_Title.png", 560, 150) {
   paintWord(cr, glyphs, style, {146, 0, 414, 150});
 }
 
-FC_PICTURE("Level_Sub_BG.png", 640, 680) {
+FC_PICTURE("Level_Sub_BG.png") {
   board(cr, {8, 8, 624, 664}, pal::wood, 44);
   // The strip for the arrows and the play button.
   cairo_new_path(cr);
@@ -1223,7 +1223,7 @@ void placeSeats(cairo_t* cr, const ToyFrame& f, const std::vector<SeatAt>& desig
 
 }  // namespace
 
-FC_PICTURE("Level_1.png", 580, 520) {
+FC_PICTURE("Level_1.png") {
   card(cr, hex(0x3e8ef7), "1", [](cairo_t* c) {
     const ToyFrame f{320, 338};
     drawPicture(c, "Dish1_1.png", f.x(320), f.y(330), kToyScale);
@@ -1237,7 +1237,7 @@ FC_PICTURE("Level_1.png", 580, 520) {
   });
 }
 
-FC_PICTURE("Level2.png", 580, 520) {
+FC_PICTURE("Level2.png") {
   card(cr, hex(0xff7a45), "2", [](cairo_t* c) {
     const ToyFrame f{318, 380};
     const SeatLook outer{"Fishing_Dish2_1.png", 1.0, 0, -7, 0, -11, 1.0};
@@ -1253,7 +1253,7 @@ FC_PICTURE("Level2.png", 580, 520) {
   });
 }
 
-FC_PICTURE("Level3.png", 580, 520) {
+FC_PICTURE("Level3.png") {
   card(cr, hex(0x9b6bde), "3", [](cairo_t* c) {
     const ToyFrame f{325, 392};
     drawPicture(c, "Dish3_1.png", f.x(325), f.y(390), kToyScale);
@@ -1280,7 +1280,7 @@ FC_PICTURE("Level3.png", 580, 520) {
   });
 }
 
-FC_PICTURE("BT_Play_Choose.png", 170, 80) {
+FC_PICTURE("BT_Play_Choose.png") {
   art::IconSlot slot = art::pillButton(cr, 2, 2, 166, 76, pal::green);
   slot.size *= 0.85;
   slot.cx += 2;
@@ -1289,7 +1289,7 @@ FC_PICTURE("BT_Play_Choose.png", 170, 80) {
 
 // Time popup.
 
-FC_PICTURE("Alert_Time_Challenging_Alert.png", 580, 560) {
+FC_PICTURE("Alert_Time_Challenging_Alert.png") {
   board(cr, {20, 14, 540, 500}, pal::blue, 40);
   // The heading: a clock on a ribbon.
   banner(cr, 290, 517, 250, 62, pal::orange);
@@ -1327,7 +1327,7 @@ FC_PICTURE("Alert_Time_Challenging_Alert.png", 580, 560) {
   }
 }
 
-FC_PICTURE("Alert_Time_Redio_BT1.png", 52, 52) {
+FC_PICTURE("Alert_Time_Redio_BT1.png") {
   art::softShadow(cr, 26, 22, 23, 20);
   circle(cr, 26, 27, 20);
   art::fillVertical(cr, 47, pal::white, 7, hex(0xe8e0ee));
@@ -1336,7 +1336,7 @@ FC_PICTURE("Alert_Time_Redio_BT1.png", 52, 52) {
   art::outline(cr, 2.5, art::withAlpha(pal::ink, 0.25));
 }
 
-FC_PICTURE("Alert_Time_Redio_BT2.png", 52, 52) {
+FC_PICTURE("Alert_Time_Redio_BT2.png") {
   art::softShadow(cr, 26, 22, 23, 20);
   circle(cr, 26, 27, 20);
   art::fillVertical(cr, 47, pal::white, 7, hex(0xe8e0ee));
@@ -1347,20 +1347,20 @@ FC_PICTURE("Alert_Time_Redio_BT2.png", 52, 52) {
   art::gloss(cr, 23, 32, 6, 3.5, 0.85);
 }
 
-FC_PICTURE("Alert_Time_BT_Dummy.png", 330, 64) {
+FC_PICTURE("Alert_Time_BT_Dummy.png") {
   // Never seen (the game draws it at opacity 0); only its canvas size matters.
   cairo_rectangle(cr, 0, 0, 330, 64);
   art::fill(cr, pal::white);
   cairo_new_path(cr);
 }
 
-FC_PICTURE("Alert_Time_BT_Done.png", 200, 80) {
+FC_PICTURE("Alert_Time_BT_Done.png") {
   art::IconSlot slot = art::pillButton(cr, 2, 2, 196, 76, pal::green);
   slot.size *= 0.9;
   art::paintIcon(cr, slot, art::iconTick, pal::white, art::darker(pal::green, 0.35));
 }
 
-FC_PICTURE("Alert_Time_BT_Cancel.png", 200, 80) {
+FC_PICTURE("Alert_Time_BT_Cancel.png") {
   art::IconSlot slot = art::pillButton(cr, 2, 2, 196, 76, pal::red);
   slot.size *= 0.9;
   art::paintIcon(cr, slot, art::iconCross, pal::white, art::darker(pal::red, 0.35));
@@ -1368,7 +1368,7 @@ FC_PICTURE("Alert_Time_BT_Cancel.png", 200, 80) {
 
 // Hand popup.
 
-FC_PICTURE("Alert_Hand_popup.png", 544, 500) {
+FC_PICTURE("Alert_Hand_popup.png") {
   board(cr, {8, 8, 528, 428}, pal::blue, 40);
   banner(cr, 272, 438, 260, 76, pal::orange);
   // Heading icon: a fist holding a rod, and a question mark.
@@ -1382,6 +1382,6 @@ FC_PICTURE("Alert_Hand_popup.png", 544, 500) {
   caption(cr, "?", 304, 417, 60, pal::white);
 }
 
-FC_PICTURE("Alert_Hand_left_hand.png", 200, 260) { handWithRod(cr, 200, 260, false, "L", pal::green); }
+FC_PICTURE("Alert_Hand_left_hand.png") { handWithRod(cr, 200, 260, false, "L", pal::green); }
 
-FC_PICTURE("Alert_Hand_Right_hand.png", 200, 260) { handWithRod(cr, 200, 260, true, "R", pal::violet); }
+FC_PICTURE("Alert_Hand_Right_hand.png") { handWithRod(cr, 200, 260, true, "R", pal::violet); }
