@@ -9,9 +9,11 @@
 
 #include "art.hpp"
 #include "draw.hpp"
+#include "game_toys.hpp"
 #include "lettering.hpp"
 #include "scenery.hpp"
 
+using namespace cards;
 using namespace front;
 
 namespace {
@@ -41,19 +43,6 @@ void drawPicture(cairo_t* cr, const std::string& name, double cx, double cy, dou
   cairo_paint(cr);
   cairo_restore(cr);
 }
-
-// One cup on a turning dish with its fish, as the play scene builds it. Offsets are from the
-// cup's centre to the fish's and the eye's centre, in cup pixels.
-struct CupArt {
-  const char* cup;
-  double cupScale;
-  double fishDx, fishDy, eyeDx, eyeDy, fishScale;
-};
-
-struct CardSeat {
-  double x, y;
-  int design;  // fish design 1..8
-};
 
 // Draws the seats back to front; every third fish has its mouth open, as on a turning toy.
 void drawSeats(cairo_t* cr, std::vector<CardSeat> seats, const CupArt& look) {
@@ -112,7 +101,6 @@ void card(cairo_t* cr, Rgba theme, const std::string& numeral, Toy toy) {
 
 // The cards show each toy laid out as its play scene lays it out (design points), scaled
 // down into the card above the plain strip.
-
 constexpr double kToyScale = 0.7;
 
 // Maps a design point of a toy whose layout box is centred on (bx, by) into the card.
@@ -130,61 +118,38 @@ void placeSeats(cairo_t* cr, const ToyFrame& f, const std::vector<CardSeat>& des
   drawSeats(cr, seats, scaled);
 }
 
+// One card: its colour and numeral, the theme whose toy it shows and where that toy's layout
+// box is centred.
+struct CardRow {
+  Rgba colour;
+  const char* numeral;
+  int theme;
+  ToyFrame frame;
+};
+
+// clang-format off
+constexpr CardRow kCards[] = {
+    // colour          numeral  theme  toy centred on
+    {hex(0x3e8ef7),   "1",     1,     {320, 338}},
+    {hex(0xff7a45),   "2",     2,     {318, 380}},
+    {hex(0x9b6bde),   "3",     3,     {325, 392}},
+};
+// clang-format on
+
+// Each dish layer, then the seats riding on it, group by group; every group is drawn back to
+// front on its own.
+void paintCard(cairo_t* cr, const CardRow& row) {
+  card(cr, row.colour, row.numeral, [&row](cairo_t* c) {
+    const ToyFrame& f = row.frame;
+    for (const ToyLayer& layer : toyOfTheme(row.theme)) {
+      drawPicture(c, layer.picture, f.x(layer.x), f.y(layer.y), kToyScale * layer.scale);
+      for (const SeatGroup& group : layer.groups) placeSeats(c, f, group.seats, group.look);
+    }
+  });
+}
+
 }  // namespace
 
-FC_PICTURE("Level_1.png") {
-  card(cr, hex(0x3e8ef7), "1", [](cairo_t* c) {
-    const ToyFrame f{320, 338};
-    drawPicture(c, "Dish1_1.png", f.x(320), f.y(330), kToyScale);
-    // Theme-1 seats at their starting ring points; fish i has design ((i - 1) mod 8) + 1.
-    const double points[19][2] = {{341, 220}, {226, 230}, {130, 280}, {76, 358},  {100, 452}, {182, 508}, {285, 543},
-                                  {409, 524}, {503, 470}, {553, 396}, {535, 310}, {455, 250}, {302, 300}, {201, 342},
-                                  {220, 426}, {330, 459}, {433, 410}, {423, 332}, {318, 373}};
-    std::vector<CardSeat> seats;
-    for (int i = 0; i < 19; ++i) seats.push_back({points[i][0], points[i][1], i % 8 + 1});
-    placeSeats(c, f, seats, {"Fishing_Dish1_1.png", 0.85, 0, 0, 0, 0, 1.0});
-  });
-}
-
-FC_PICTURE("Level2.png") {
-  card(cr, hex(0xff7a45), "2", [](cairo_t* c) {
-    const ToyFrame f{318, 380};
-    const CupArt outer{"Fishing_Dish2_1.png", 1.0, 0, -7, 0, -11, 1.0};
-    const CupArt inner{"Fishing_Dish2_1_1_1.png", 1.0, 0, -13, -1, -15, 0.7};
-    drawPicture(c, "Dish2_Down_1.png", f.x(315), f.y(360), kToyScale);
-    // The three far outer seats ride under the raised platform.
-    placeSeats(c, f, {{184, 544, 5}, {343, 569, 6}, {500, 520, 7}}, outer);
-    drawPicture(c, "Dish2_Up_1.png", f.x(320), f.y(472), kToyScale * 0.95);
-    placeSeats(c, f, {{363, 258, 1}, {192, 278, 2}, {90, 358, 3}, {82, 458, 4}, {560, 416, 8}, {510, 320, 5}}, outer);
-    placeSeats(
-        c, f, {{319, 464, 3}, {234, 498, 5}, {244, 569, 6}, {329, 603, 7}, {403, 568, 4}, {413, 500, 8}, {325, 533, 1}},
-        inner);
-  });
-}
-
-FC_PICTURE("Level3.png") {
-  card(cr, hex(0x9b6bde), "3", [](cairo_t* c) {
-    const ToyFrame f{325, 392};
-    drawPicture(c, "Dish3_1.png", f.x(325), f.y(390), kToyScale);
-    placeSeats(c, f,
-               {{112.3, 284.5, 1},
-                {48.4, 338.4, 2},
-                {96.4, 394.3, 3},
-                {190.2, 404.3, 4},
-                {254.1, 352.4, 5},
-                {212.2, 294.4, 6},
-                {461.8, 284.5, 8},
-                {399.9, 338.4, 1},
-                {443.8, 394.3, 2},
-                {537.6, 404.3, 3},
-                {599.5, 352.4, 4},
-                {557.6, 292.5, 5},
-                {286.1, 488.1, 5},
-                {224.2, 542.0, 6},
-                {270.1, 598.0, 7},
-                {361.9, 609.9, 8},
-                {427.8, 556.0, 1},
-                {385.9, 498.1, 2}},
-               {"Fishing_Dish3_1.png", 1.0, 0, 2.5, -1, 2.5, 0.8});
-  });
-}
+FC_PICTURE("Level_1.png") { paintCard(cr, kCards[0]); }
+FC_PICTURE("Level2.png") { paintCard(cr, kCards[1]); }
+FC_PICTURE("Level3.png") { paintCard(cr, kCards[2]); }
