@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/scene_layer.hpp"
-#include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "frontend/loading_screen.hpp"
 #include "host/native_start.hpp"
+#include "screen/scene_layer.hpp"
+#include "screen/shared_state.hpp"
 
 #ifdef __ANDROID__
 #include <android/log.h>

@@ -1,8 +1,8 @@
-// The one place through which the game moves from screen to screen.
+// The one place that knows every screen and moves the game from one to another.
 #pragma once
 
-#include "app/scene_layer.hpp"
 #include "engine/engine.hpp"
+#include "screen/scene_layer.hpp"
 
 class SceneManager {
  public:
@@ -13,6 +13,8 @@ class SceneManager {
   static void OnPlayAreaToy();
   static void OnPlayAreaToy_2();
   static void OnPlayAreaToy_3();
+  // The play scene of theme `theme` (1..3); false for any other number.
+  static bool OnTheme(int theme);
   // By class name ("MainMenu", "PlayAreaToy_2", "LoadingScreen", ...); false for an unknown name.
   static bool OnScene(const char* name);
 

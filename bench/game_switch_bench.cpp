@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/scene_manager.hpp"
-#include "app/shared_state.hpp"
 #include "bench/bench_support.hpp"
+#include "screen/shared_state.hpp"
 
 namespace bench {
 namespace {

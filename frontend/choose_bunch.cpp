@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/scene_manager.hpp"
-#include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "frontend/sprite_build.hpp"
 #include "host/interface_jni.hpp"
+#include "screen/navigation.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 
@@ -150,9 +150,7 @@ void ChooseBunch::touchHandPopup() {
   }
   Last_Timer_Index = Timer_Index;
   // Each card starts its theme's play scene.
-  static void (*const kStartPlay[4])() = {nullptr, SceneManager::OnPlayAreaToy, SceneManager::OnPlayAreaToy_2,
-                                          SceneManager::OnPlayAreaToy_3};
-  if (ChosenCard >= 1 && ChosenCard <= 3) kStartPlay[ChosenCard]();
+  if (ChosenCard >= 1 && ChosenCard <= 3) navigation::ToThemePlay(ChosenCard);
   Dimmer->setVisible(false);
   TimePopup->setScale(0);
   HandPopup->setScale(0);
@@ -161,7 +159,7 @@ void ChooseBunch::touchHandPopup() {
 void ChooseBunch::TouchOnSprite() {
   if (BackButton->boundingBox().contains(TouchPoint)) {
     PlayClick();
-    SceneManager::OnMainMenu();
+    navigation::ToMainMenu();
     return;
   }
   if (Touched(LeftArrow, PanelTouchPoint) && LeftArrow->opacity() == kArrowLive) {
@@ -224,7 +222,7 @@ void ChooseBunch::openPopup(engine::Sprite* popup) {
   popup->runAction(sequence(show(), scaleTo(kPopupSeconds, MinScale)));
 }
 
-void ChooseBunch::onBackKey() { SceneManager::OnMainMenu(); }
+void ChooseBunch::onBackKey() { navigation::ToMainMenu(); }
 
 void ChooseBunch::dumpState(nlohmann::json& out) const {
   out["ChosenCard"] = ChosenCard;

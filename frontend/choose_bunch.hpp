@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "app/scene_layer.hpp"
 #include "engine/sprite.hpp"
+#include "screen/scene_layer.hpp"
 
 class ChooseBunch : public SceneLayer {
  public:

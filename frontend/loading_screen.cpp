@@ -1,8 +1,8 @@
 #include "frontend/loading_screen.hpp"
 
-#include "app/scene_manager.hpp"
 #include "frontend/sprite_build.hpp"
 #include "host/interface_jni.hpp"
+#include "screen/navigation.hpp"
 
 namespace {
 constexpr double kSplashSeconds = 3.5;
@@ -19,7 +19,7 @@ bool LoadingScreen::setup() {
   return true;
 }
 
-void LoadingScreen::CallMainMenu() { SceneManager::OnMainMenu(); }
+void LoadingScreen::CallMainMenu() { navigation::ToMainMenu(); }
 
 void LoadingScreen::onTouchBegan(const engine::TouchSet& touches) { TouchPoint = touchInLayer(touches); }
 void LoadingScreen::onTouchMoved(const engine::TouchSet& touches) { TouchPoint = touchInLayer(touches); }

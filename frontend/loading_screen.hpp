@@ -2,15 +2,15 @@
 // the back key change nothing here.
 #pragma once
 
-#include "app/scene_layer.hpp"
 #include "engine/sprite.hpp"
 #include "frontend/title_group.hpp"
+#include "screen/scene_layer.hpp"
 
 class LoadingScreen : public SceneLayer {
  public:
   const char* className() const override { return "LoadingScreen"; }
   bool setup() override;
-  // Asks SceneManager for the main menu; scheduled once, 3.5 s after set-up.
+  // Asks for the main menu; scheduled once, 3.5 s after set-up.
   void CallMainMenu();
 
  protected:

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/scene_manager.hpp"
-#include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "frontend/sprite_build.hpp"
 #include "host/interface_jni.hpp"
 #include "play/theme2/rings.hpp"
+#include "screen/navigation.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 
@@ -153,7 +153,7 @@ void MainMenu::TouchOnSprite() {
     InterfaceJNI::MoreGame();
   } else if (PlayButton->boundingBox().contains(TouchPoint)) {
     PlayClick();
-    SceneManager::OnChooseBunch();
+    navigation::ToChooseBunch();
   } else if (LikeButton->boundingBox().contains(TouchPoint)) {
     PlayClick();
     InterfaceJNI::RateGame();

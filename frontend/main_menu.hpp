@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "app/scene_layer.hpp"
 #include "engine/sprite.hpp"
 #include "frontend/title_group.hpp"
 #include "play/theme2/toy.hpp"
+#include "screen/scene_layer.hpp"
 
 class MainMenu : public SceneLayer {
  public:

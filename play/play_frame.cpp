@@ -2,12 +2,12 @@
 // key and the two end-of-level popups.
 #include <cstdio>
 
-#include "app/scene_manager.hpp"
-#include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "host/interface_jni.hpp"
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
+#include "screen/navigation.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 
@@ -84,18 +84,18 @@ void PlayScene::popupButtons() {
   if (HomeButton->boundingBox().contains(r)) {
     Audio().stopAllEffects();
     PlayEffect("Select_Item.mp3");
-    SceneManager::OnMainMenu();
+    navigation::ToMainMenu();
   } else if (ReplayButton->boundingBox().contains(r)) {
     Audio().stopAllEffects();
     PlayEffect("Select_Item.mp3");
     Timer_Index = Last_Timer_Index;
-    theme_.replay();
+    navigation::ToThemePlay(theme_.number);
   } else if (NextDishButton->boundingBox().contains(r)) {
     Dish_Index = Dish_Index > 2 ? 1 : Dish_Index + 1;
     Audio().stopAllEffects();
     PlayEffect("Select_Item.mp3");
     Timer_Index = Last_Timer_Index;
-    theme_.replay();
+    navigation::ToThemePlay(theme_.number);
   }
 }
 
@@ -126,7 +126,7 @@ void PlayScene::TouchOnSprite() {
     PlayEffect("PlayButton.mp3");
     MenuAnimation();
   } else if (hit(ChoiceButton)) {
-    SceneManager::OnChooseBunch();
+    navigation::ToChooseBunch();
     InterfaceJNI::IntertialCall();
   }
 }
@@ -163,5 +163,5 @@ void PlayScene::MenuAnimation() {
 
 void PlayScene::onBackKey() {
   InterfaceJNI::IntertialCall();
-  SceneManager::OnChooseBunch();
+  navigation::ToChooseBunch();
 }

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shared_state.hpp"
 #include "host/interface_jni.hpp"
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The rod under the finger, the invisible hook probe, the catch and the drop into the net.
-#include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 

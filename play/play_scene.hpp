@@ -10,10 +10,10 @@
 #include <array>
 #include <vector>
 
-#include "app/scene_layer.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "play/theme.hpp"
+#include "screen/scene_layer.hpp"
 
 // The net's design points (stretch placement) per hand: waiting off-screen, brought in, and
 // its invisible drop zone.

@@ -1,8 +1,8 @@
 // The music switch. Effects always play; the switch governs the background music only, and
 // its stored setting outlives the scene (not the run: the start forces it on).
-#include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "play/play_scene.hpp"
+#include "screen/shared_state.hpp"
 
 void PlayScene::SoundCheck() {
   const bool on = engine::Engine::current().store().getBool(kSoundOnKey, true);

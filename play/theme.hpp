@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "app/placement.hpp"
 #include "engine/geometry.hpp"
 #include "play/rotation.hpp"
+#include "screen/placement.hpp"
 
 // Fish are numbered 1..20 at most (theme 3 skips 7 and 14); arrays are indexed by number.
 inline constexpr int kFishSlots = 21;
@@ -129,7 +129,6 @@ struct Theme {
   std::span<const NetFishRow> net;
   int total;                            // CaughtCount whose delivery completes the level
   int hiddenFlags;                      // seats 1..n can be hidden from the hook (theme 2)
-  void (*replay)();                     // the scene that replay and next dish start
   // Loops that differ from the plain rule; null: every seat follows its ring's arrival events.
   Ride (*planRide)(const Ring& ring, const SeatRow& seat);
 };

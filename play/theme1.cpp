@@ -1,6 +1,5 @@
 // Theme 1, the reference toy: one dish, an outer ring of twelve seats, an inner ring of six
 // and a centre seat.
-#include "app/scene_manager.hpp"
 #include "play/theme.hpp"
 
 namespace {
@@ -155,7 +154,6 @@ const Theme kTheme1 = {
     .net = kNet,
     .total = 19,
     .hiddenFlags = 0,
-    .replay = SceneManager::OnPlayAreaToy,
     .planRide = nullptr,
 };
 

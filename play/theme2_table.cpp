@@ -7,7 +7,6 @@
 // fish under the rim has its hidden flag set and cannot be hooked.
 #include <array>
 
-#include "app/scene_manager.hpp"
 #include "play/theme.hpp"
 #include "play/theme2/rings.hpp"
 #include "play/theme2/toy.hpp"
@@ -119,7 +118,6 @@ const Theme& Theme2() {
     t.centre = &kCentreWobble;
     t.total = kTheme2Seats;
     t.hiddenFlags = kTheme2OuterSeats;
-    t.replay = SceneManager::OnPlayAreaToy_2;
     t.planRide = PlanTheme2Ride;
     return t;
   }();

@@ -4,7 +4,6 @@
 // grips and probe have their own offsets, and letting go drops a hooked fish into the net.
 #include <array>
 
-#include "app/scene_manager.hpp"
 #include "play/theme.hpp"
 #include "play/theme3/rings.hpp"
 
@@ -141,7 +140,6 @@ const Theme& Theme3() {
     t.rod.missKeepsGrip = true;
     t.rod.releaseDelivery = 0.6;
     t.total = 18;
-    t.replay = SceneManager::OnPlayAreaToy_3;
     t.planRide = PlanRide3;
     return t;
   }();

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shared_state.hpp"
 #include "platform/desktop/autoplay.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/shared_state.hpp"
 #include "engine/sdl/video.hpp"
 #include "host/request_log.hpp"
 #include "platform/desktop/options.hpp"
+#include "screen/shared_state.hpp"
 
 nlohmann::json gameDump(engine::Engine& engine) {
   nlohmann::json out = engine.dump();

@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 

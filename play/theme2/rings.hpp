@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "app/placement.hpp"
 #include "play/rotation.hpp"
 #include "play/theme2/toy.hpp"
+#include "screen/placement.hpp"
 
 // Outer ring point: design position and the seconds of the move that arrives there.
 struct Theme2OuterPoint {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "app/placement.hpp"
 #include "play/rotation.hpp"
+#include "screen/placement.hpp"
 
 inline constexpr int kTheme3Rings = 3;         // left, right, top
 inline constexpr int kTheme3RingPoints = 12;

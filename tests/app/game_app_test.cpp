@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/placement.hpp"
+#include "screen/placement.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scene_layer.hpp"
 #include "host/request_log.hpp"
+#include "screen/scene_layer.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include "app/asset_catalogue.hpp"
 #include "asset_image.hpp"
 #include "mp3_probe.hpp"
+#include "screen/asset_catalogue.hpp"
 
 namespace assets {
 // Readable parameter values in test names and failure messages.

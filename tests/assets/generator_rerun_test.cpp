@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "app/asset_catalogue.hpp"
 #include "asset_image.hpp"
+#include "screen/asset_catalogue.hpp"
 
 namespace asset_test {
 namespace {

@@ -7,12 +7,12 @@
 #include <variant>
 
 #include "app/game_app.hpp"
-#include "app/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "platform/desktop/options.hpp"
 #include "platform/desktop/paths.hpp"
 #include "platform/desktop/run.hpp"
 #include "platform/desktop/script.hpp"
+#include "screen/shared_state.hpp"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/shared_state.hpp"
 #include "host/request_log.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {

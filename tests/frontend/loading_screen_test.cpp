@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.hpp"
 #include "engine/scene.hpp"
 #include "engine/store.hpp"
 #include "frontend/title_group.hpp"
 #include "host/request_log.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.hpp"
 #include "host/request_log.hpp"
 #include "play/theme2/toy.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "app/shared_state.hpp"
 #include "host/request_log.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
 namespace {

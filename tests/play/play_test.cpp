@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/shared_state.hpp"
 #include "host/request_log.hpp"
+#include "screen/shared_state.hpp"
 
 std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 

@@ -2,7 +2,7 @@
 // stored setting outlives the scene.
 #include <gtest/gtest.h>
 
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
 namespace {

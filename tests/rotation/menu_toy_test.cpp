@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_layer.hpp"
 #include "play/theme2/rings.hpp"
+#include "screen/scene_layer.hpp"
 #include "tests/rotation/ride_bench.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/game_app.hpp"
 #include "app/scene_manager.hpp"
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 

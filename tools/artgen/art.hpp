@@ -9,7 +9,7 @@
 
 #include <cairo.h>
 
-#include "app/asset_catalogue.hpp"
+#include "screen/asset_catalogue.hpp"
 
 namespace art {
 

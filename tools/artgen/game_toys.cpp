@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "app/asset_catalogue.hpp"
+#include "screen/asset_catalogue.hpp"
 #include "play/theme.hpp"
 
 namespace cards {

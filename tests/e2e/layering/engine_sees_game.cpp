@@ -1,6 +1,6 @@
 // An engine source that reaches for a game header: with the engine's include path this must
 // not compile, so the engine cannot come to depend on the game.
-#include "app/shared_state.hpp"
 #include "engine/node.hpp"
+#include "screen/shared_state.hpp"
 
 int probe() { return Dish_Index; }

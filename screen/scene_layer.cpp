@@ -1,4 +1,4 @@
-#include "app/scene_layer.hpp"
+#include "screen/scene_layer.hpp"
 
 SceneLayer::SceneLayer() { WinSize = engine::Engine::current().windowSize(); }
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <new>
 
-#include "app/placement.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene.hpp"
+#include "screen/placement.hpp"
 
 class SceneLayer : public engine::Layer {
  public:

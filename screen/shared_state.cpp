@@ -1,4 +1,4 @@
-#include "app/shared_state.hpp"
+#include "screen/shared_state.hpp"
 
 int Dish_Index = 0;
 int Hand_Index = 0;

@@ -1,4 +1,4 @@
-#include "app/placement.hpp"
+#include "screen/placement.hpp"
 
 Placement Placement::forWindow(engine::Size win, PlacementRule rule) {
   Placement p;
