@@ -4,29 +4,7 @@
 #include <vector>
 
 #include "play/play_scene.hpp"
-
-namespace {
-
-// The table's arrival event at a point, performed by the seat that arrives there.
-std::vector<RideEvent> ArrivalEvents(const RingTable& table, int point, int seat) {
-  switch (table.points[static_cast<size_t>(point)].event) {
-    case Arrival::None:
-      return {};
-    case Arrival::ZOrder1:
-      return {{RideEventKind::ZOrder, seat, 1}};
-    case Arrival::ZOrder2:
-      return {{RideEventKind::ZOrder, seat, 2}};
-    case Arrival::ZOrder3:
-      return {{RideEventKind::ZOrder, seat, 3}};
-    case Arrival::Hide:
-      return {{RideEventKind::Hide, seat, 0}};
-    case Arrival::Show:
-      return {{RideEventKind::Show, seat, 0}};
-  }
-  return {};
-}
-
-}  // namespace
+#include "play/seat_rides.hpp"
 
 void PlayScene::RoundAnimation() {
   auto perform = [this](const RideEvent& e) {
@@ -52,8 +30,7 @@ void PlayScene::RoundAnimation() {
   for (size_t r = 0; r < Rings.size(); ++r) {
     for (const SeatRow& s : theme_.seats) {
       if (s.ring != static_cast<int>(r)) continue;
-      const auto arrivals = [&](int point) { return ArrivalEvents(theme_.rings[r], point, s.seat); };
-      const Ride ride = theme_.planRide ? theme_.planRide(Rings[r], s) : PlanRide(Rings[r], s.point, arrivals);
+      const Ride ride = PlanSeatRide(theme_, Rings[r], s, true);
       FishSeat[s.seat]->runAction(BuildRideAction(Rings[r], ride, {0, 0}, perform));
     }
   }

@@ -8,6 +8,8 @@
 #include "host/interface_jni.hpp"
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
+#include "play/theme/check.hpp"
+#include "play/theme/picture_names.hpp"
 #include "screen/shared_state.hpp"
 
 namespace {
@@ -27,6 +29,7 @@ T* named(T* node, const std::string& name) {
 PlayScene::PlayScene(const Theme& theme) : theme_(theme) {}
 
 bool PlayScene::setup() {
+  assert(ThemeIsSound(theme_) && "PlayScene: the theme record is faulty");
   if (!beginSetup(theme_.rule, true)) return false;
   checkLevelLength();
   CaughtCount = 0;

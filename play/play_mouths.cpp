@@ -5,6 +5,7 @@
 
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
+#include "play/theme/picture_names.hpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "engine/engine.hpp"
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
+#include "play/theme/picture_names.hpp"
 #include "screen/shared_state.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "play/theme.hpp"
+#include "play/theme/theme.hpp"
 #include "screen/scene_layer.hpp"
 
 // The net's design points (stretch placement) per hand: waiting off-screen, brought in, and
@@ -92,7 +92,7 @@ class PlayScene : public SceneLayer {
   std::array<engine::Sprite*, kFishSlots> CatchZone{};
   engine::Sprite* Rod = nullptr;
   engine::Sprite* Line = nullptr;
-  std::array<engine::Sprite*, 5> RodGrip{};
+  std::array<engine::Sprite*, kGripSlots> RodGrip{};
   engine::Sprite* Hook = nullptr;
   engine::Sprite* HookFish = nullptr;
   engine::Sprite* HookFishEye = nullptr;

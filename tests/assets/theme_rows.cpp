@@ -1,7 +1,7 @@
 // The one place the asset tests read the game's theme records.
 #include "theme_rows.hpp"
 
-#include "play/theme.hpp"
+#include "play/theme/theme.hpp"
 
 namespace asset_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "screen/asset_catalogue.hpp"
-#include "play/theme.hpp"
+#include "play/theme/theme.hpp"
 
 namespace cards {
 namespace {

@@ -1,6 +1,7 @@
 // Theme 1, the reference toy: one dish, an outer ring of twelve seats, an inner ring of six
 // and a centre seat.
-#include "play/theme.hpp"
+#include "play/theme/shared_rows.hpp"
+#include "play/theme/theme.hpp"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr SeatLook kLooks[] = {
 constexpr int kOuter = 0;
 constexpr int kInner = 1;
 
+// clang-format off
 constexpr SeatRow kSeats[] = {
     // seat  ring     point  design      look  k  cycle k
     {1, kOuter, 0, {341, 220}, 0, 1, 1},
@@ -36,7 +38,9 @@ constexpr SeatRow kSeats[] = {
     {18, kInner, 10, {423, 332}, 0, 2, 2},
     {19, kCentre, 0, {318, 373}, 0, 3, 3},
 };
+// clang-format on
 
+// clang-format off
 constexpr FishRow kFish[] = {
     // fish  eye open  eye shut  first call  mouth open  mouth shut  nudge
     {1, 2.8, 1.0, 0.3, 0.6, 2.2, false},
@@ -59,44 +63,47 @@ constexpr FishRow kFish[] = {
     {18, 2.1, 1.6, 0.6, 1.0, 2.6, true},
     {19, 2.5, 1.7, 0.9, 1.0, 2.3, true},
 };
+// clang-format on
 
 constexpr int kSeatOrder[] = {13, 15, 14, 16, 17, 18, 19, 1, 2, 5, 4, 3, 6, 7, 8, 9, 10, 11, 12};
 
+// clang-format off
 constexpr ZStep kStartZ[] = {
     {13, 2}, {14, 2}, {15, 2}, {16, 2}, {17, 2}, {18, 2}, {19, 3},
     {1, 3},  {2, 3},  {3, 3},  {4, 3},  {5, 3},  {6, 3},  {7, 3},
     {8, 3},  {9, 3},  {10, 3}, {11, 3}, {12, 3}, {13, 3},
 };
+// clang-format on
 
 constexpr RingPoint kOuterRing[] = {
-    // point   design      move into it  event on arrival
-    /* P0 */ {{341, 220}, 2.0, Arrival::None},
-    /* P1 */ {{226, 230}, 2.0, Arrival::None},
-    /* P2 */ {{130, 280}, 2.0, Arrival::None},
-    /* P3 */ {{76, 358}, 2.0, Arrival::None},
-    /* P4 */ {{100, 452}, 2.0, Arrival::None},
-    /* P5 */ {{182, 508}, 2.0, Arrival::None},
-    /* P6 */ {{285, 543}, 2.0, Arrival::None},
-    /* P7 */ {{409, 524}, 2.0, Arrival::None},
-    /* P8 */ {{503, 470}, 2.0, Arrival::None},
-    /* P9 */ {{553, 396}, 2.0, Arrival::None},
-    /* P10 */ {{535, 310}, 2.0, Arrival::None},
-    /* P11 */ {{455, 250}, 2.0, Arrival::None},
+    // point   design      move into it  events on arrival
+    /* P0 */ {{341, 220}, 2.0, {}},
+    /* P1 */ {{226, 230}, 2.0, {}},
+    /* P2 */ {{130, 280}, 2.0, {}},
+    /* P3 */ {{76, 358}, 2.0, {}},
+    /* P4 */ {{100, 452}, 2.0, {}},
+    /* P5 */ {{182, 508}, 2.0, {}},
+    /* P6 */ {{285, 543}, 2.0, {}},
+    /* P7 */ {{409, 524}, 2.0, {}},
+    /* P8 */ {{503, 470}, 2.0, {}},
+    /* P9 */ {{553, 396}, 2.0, {}},
+    /* P10 */ {{535, 310}, 2.0, {}},
+    /* P11 */ {{455, 250}, 2.0, {}},
 };
 
 constexpr RingPoint kInnerRing[] = {
-    /* Q0 */ {{302, 300}, 1.0, Arrival::None},
-    /* Q1 */ {{244, 312}, 1.0, Arrival::None},
-    /* Q2 */ {{201, 342}, 1.0, Arrival::None},
-    /* Q3 */ {{200, 386}, 1.0, Arrival::ZOrder3},
-    /* Q4 */ {{220, 426}, 1.0, Arrival::None},
-    /* Q5 */ {{270, 452}, 1.0, Arrival::ZOrder2},
-    /* Q6 */ {{330, 459}, 1.0, Arrival::None},
-    /* Q7 */ {{375, 448}, 1.0, Arrival::None},
-    /* Q8 */ {{433, 410}, 1.0, Arrival::None},
-    /* Q9 */ {{428, 370}, 1.0, Arrival::None},
-    /* Q10 */ {{423, 332}, 1.0, Arrival::ZOrder3},
-    /* Q11 */ {{363, 312}, 1.0, Arrival::None},
+    /* Q0 */ {{302, 300}, 1.0, {}},
+    /* Q1 */ {{244, 312}, 1.0, {}},
+    /* Q2 */ {{201, 342}, 1.0, {}},
+    /* Q3 */ {{200, 386}, 1.0, kRaise3},
+    /* Q4 */ {{220, 426}, 1.0, {}},
+    /* Q5 */ {{270, 452}, 1.0, kLower2},
+    /* Q6 */ {{330, 459}, 1.0, {}},
+    /* Q7 */ {{375, 448}, 1.0, {}},
+    /* Q8 */ {{433, 410}, 1.0, {}},
+    /* Q9 */ {{428, 370}, 1.0, {}},
+    /* Q10 */ {{423, 332}, 1.0, kRaise3},
+    /* Q11 */ {{363, 312}, 1.0, {}},
 };
 
 constexpr RingTable kRings[] = {
@@ -104,30 +111,13 @@ constexpr RingTable kRings[] = {
     {kInnerRing, false},
 };
 
-constexpr Wobble kCentreWobble = {
-    19, {{323, 380}, {318, 385}, {318, 380}}, {{323, 420}, {318, 425}, {318, 420}}, 0.7};
+constexpr Wobble kCentreWobble = {19, {{323, 380}, {318, 385}, {318, 380}}, {{323, 420}, {318, 425}, {318, 420}}, 0.7};
 
 constexpr DishLayer kDish[] = {
     {"Dish", "Dish1_%d.png", {320, 330}, 1.0f, 0},
 };
 
-constexpr GripRow kGrips[] = {
-    // grip  in the rod   anchor hand 1    anchor hand 2    probe hand 1  probe hand 2
-    {1, {270, 110}, {{0.9f, 0.7f}, {0.95f, 0.65f}}, {{40, 340}, {0, 350}}},
-    {4, {190, 95}, {{0.65f, 0.62f}, {0.65f, 0.62f}}, {{100, 355}, {-80, 355}}},
-    {2, {120, 70}, {{0.4f, 0.5f}, {0.4f, 0.45f}}, {{175, 370}, {-150, 375}}},
-    {3, {40, 35}, {{0.125f, 0.2f}, {0.125f, 0.2f}}, {{270, 420}, {-230, 415}}},
-};
-
-constexpr NetFishRow kNet[] = {
-    {{85, 45}, -80, 0.7f},   {{120, 42}, 95, 0.6f},   {{80, 45}, -130, 0.6f},  {{140, 75}, 170, 0.6f},
-    {{55, 75}, -70, 0.6f},   {{155, 85}, 10, 0.6f},   {{105, 95}, 0, 0.6f},    {{75, 110}, 0, 0.6f},
-    {{45, 110}, 0, 0.6f},    {{75, 120}, -40, 0.6f},  {{95, 110}, -20, 0.6f},  {{125, 110}, 60, 0.6f},
-    {{155, 110}, 60, 0.6f},  {{85, 100}, 0, 0.6f},    {{105, 110}, 0, 0.6f},   {{135, 120}, 0, 0.6f},
-    {{65, 120}, -50, 0.6f},  {{85, 130}, 0, 0.6f},    {{105, 120}, 30, 0.6f},
-};
-
-const Theme kTheme1 = {
+constexpr Theme kTheme1 = {
     .number = 1,
     .rule = kPlayRule,
     .title = "Thame1.png",
@@ -141,20 +131,13 @@ const Theme kTheme1 = {
     .startZ = kStartZ,
     .rings = kRings,
     .centre = &kCentreWobble,
-    .grips = kGrips,
-    .defaultGrip = 2,
-    .rod = {.at = {{85, 850}, {565, 790}},
-            .anchor = {0.1f, 0.3f},
-            .probeAt = {{280, 400}, {-240, 400}},
-            .lineSwing = {{-8, 10}, {8, -10}},
-            .probeSwing = {{-4.8f, 6.8f}, {-2.5f, 8}},
-            .dragShift = 0,
-            .missKeepsGrip = false,
-            .releaseDelivery = -1},
-    .net = kNet,
+    .grips = kCentredGrips,
+    .defaultGrip = kCentredDefaultGrip,
+    .rod = kRodUnderFinger,
+    .net = kNetRows,
     .total = 19,
     .hiddenFlags = 0,
-    .planRide = nullptr,
+    .seatArrivals = {},
 };
 
 }  // namespace
