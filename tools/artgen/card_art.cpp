@@ -49,14 +49,11 @@ void drawSeats(cairo_t* cr, std::vector<CardSeat> seats, const CupArt& look) {
   std::stable_sort(seats.begin(), seats.end(), [](const CardSeat& a, const CardSeat& b) { return a.y > b.y; });
   int n = 0;
   for (const auto& s : seats) {
-    const bool open = (n++ % 3 == 1);
-    const std::string k = std::to_string(s.design);
+    const SeatedFish fish = seatedFish(s.design, n++ % 3 == 1);
     const double c = look.cupScale;
     drawPicture(cr, look.cup, s.x, s.y, c);
-    drawPicture(cr, k + (open ? "Toy_Fish.png" : "Toy_Fish2.png"), s.x + c * look.fishDx, s.y + c * look.fishDy,
-                c * look.fishScale);
-    drawPicture(cr, k + (open ? "Toy_Fish_eye.png" : "Toy_Fish2eye.png"), s.x + c * look.eyeDx, s.y + c * look.eyeDy,
-                c * look.fishScale);
+    drawPicture(cr, fish.body, s.x + c * look.fishDx, s.y + c * look.fishDy, c * look.fishScale);
+    drawPicture(cr, fish.eye, s.x + c * look.eyeDx, s.y + c * look.eyeDy, c * look.fishScale);
   }
 }
 

@@ -5,15 +5,17 @@
 #include <cassert>
 #include <cmath>
 
-#include "screen/asset_catalogue.hpp"
+#include "play/theme/picture_names.hpp"
 #include "play/theme/theme.hpp"
+#include "screen/asset_catalogue.hpp"
 
 namespace cards {
 namespace {
 
 const Theme& themeRecord(int number) {
-  assert(number >= 1 && number <= 3 && "the game has themes 1, 2 and 3");
-  return number == 1 ? Theme1() : number == 2 ? Theme2() : Theme3();
+  const Theme* theme = ThemeByNumber(number);
+  assert(theme != nullptr && "the game has themes 1, 2 and 3");
+  return *theme;
 }
 
 // The card is drawn to a tenth of a design point (0.07 card pixels) and scales to a
@@ -33,14 +35,6 @@ CupArt cupArt(const SeatLook& look) {
           factor(look.fishScale)};
 }
 
-// The dish picture's first colouring: its "%d" is the dish index 1.
-std::string firstColouring(const char* format) {
-  std::string name = format;
-  const size_t at = name.find("%d");
-  if (at != std::string::npos) name.replace(at, 2, "1");
-  return name;
-}
-
 // The seat's z-order at the start: the last the set-up gives it, 0 when it gives none.
 int startZ(const Theme& theme, int seat) {
   int z = 0;
@@ -57,6 +51,7 @@ std::vector<ToyLayer> toyOfTheme(int number) {
   std::vector<const DishLayer*> dishes;
   for (const DishLayer& d : theme.dish) dishes.push_back(&d);
   std::stable_sort(dishes.begin(), dishes.end(), [](const DishLayer* a, const DishLayer* b) { return a->z < b->z; });
+  assert(!dishes.empty() && "every theme has a dish for its seats to ride on");
 
   // Seats are added after the dish, so a seat rides above the last dish layer whose z is not
   // higher than its own. seats[layer][look] holds them in seat number order.
@@ -72,12 +67,17 @@ std::vector<ToyLayer> toyOfTheme(int number) {
   std::vector<ToyLayer> layers;
   for (size_t k = 0; k < dishes.size(); ++k) {
     const DishLayer& d = *dishes[k];
-    ToyLayer layer{firstColouring(d.pictureFormat), point(d.design.x), point(d.design.y), factor(d.scale), {}};
+    ToyLayer layer{DishPicture(d.pictureFormat, 1), point(d.design.x), point(d.design.y), factor(d.scale), {}};
     for (size_t look = 0; look < theme.looks.size(); ++look)
       if (!seats[k][look].empty()) layer.groups.push_back({cupArt(theme.looks[look]), seats[k][look]});
     layers.push_back(std::move(layer));
   }
   return layers;
+}
+
+SeatedFish seatedFish(int design, bool open) {
+  return {FishPicture(design, open ? FishLook::Open : FishLook::Shut),
+          FishPicture(design, open ? FishLook::OpenEye : FishLook::ShutEye)};
 }
 
 }  // namespace cards

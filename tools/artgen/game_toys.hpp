@@ -39,4 +39,11 @@ struct ToyLayer {
 // Theme `number`'s toy (1..3) from back to front.
 std::vector<ToyLayer> toyOfTheme(int number);
 
+// The pictures of a fish of design `design` (1..8) standing in its cup: its body with the
+// mouth open or shut, and the eye overlay that goes with it.
+struct SeatedFish {
+  std::string body, eye;
+};
+SeatedFish seatedFish(int design, bool open);
+
 }  // namespace cards
