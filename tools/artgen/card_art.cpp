@@ -13,7 +13,7 @@
 #include "lettering.hpp"
 #include "scenery.hpp"
 
-using namespace cards;
+using namespace toys;
 using namespace front;
 
 namespace {
@@ -115,28 +115,24 @@ void placeSeats(cairo_t* cr, const ToyFrame& f, const std::vector<CardSeat>& des
   drawSeats(cr, seats, scaled);
 }
 
-// One card: its colour and numeral, the theme whose toy it shows and where that toy's layout
-// box is centred.
+// One card: the theme whose toy it shows, in the theme's colour and under its number, and
+// where that toy's layout box is centred.
 struct CardRow {
-  Rgba colour;
-  const char* numeral;
   int theme;
   ToyFrame frame;
 };
 
-// clang-format off
 constexpr CardRow kCards[] = {
-    // colour          numeral  theme  toy centred on
-    {hex(0x3e8ef7),   "1",     1,     {320, 338}},
-    {hex(0xff7a45),   "2",     2,     {318, 380}},
-    {hex(0x9b6bde),   "3",     3,     {325, 392}},
+    // theme  toy centred on
+    {1, {320, 338}},
+    {2, {318, 380}},
+    {3, {325, 392}},
 };
-// clang-format on
 
 // Each dish layer, then the seats riding on it, group by group; every group is drawn back to
 // front on its own.
 void paintCard(cairo_t* cr, const CardRow& row) {
-  card(cr, row.colour, row.numeral, [&row](cairo_t* c) {
+  card(cr, pal::themes[row.theme - 1], std::to_string(row.theme), [&row](cairo_t* c) {
     const ToyFrame& f = row.frame;
     for (const ToyLayer& layer : toyOfTheme(row.theme)) {
       drawPicture(c, layer.picture, f.x(layer.x), f.y(layer.y), kToyScale * layer.scale);

@@ -7,11 +7,14 @@
 //   at least 4 px to spare all round, because the seats place the eye a few pixels off;
 // - the hanging fish has its mouth near (61, 118), where the line enters.
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art.hpp"
 #include "draw.hpp"
+#include "game_toys.hpp"
 
 using namespace art;
 
@@ -494,12 +497,43 @@ void paintCup(cairo_t* cr, Cup c, Rgba colour, Rgba band) {
 }
 
 const Rgba kCupColour = hex(0xfff3d6);
-const Rgba kCupBand = hex(0x4d96ff);
+
+// One seat cup: its opening's half-axes and the colour of its band. The cup is centred on its
+// canvas, and its front lip is where the game stands the fish in it.
+struct CupDesign {
+  const char* picture;
+  double rx, ry;
+  Rgba band;
+};
+
+// clang-format off
+const CupDesign kCups[] = {
+    // picture                    rx    ry    band
+    {"Fishing_Dish1_1.png",      47,   10.5, hex(0xf2545b)},
+    {"Fishing_Dish2_1.png",      48,   10.5, hex(0x4d96ff)},
+    {"Fishing_Dish2_1_1_1.png",  33.5,  7.5, hex(0xffa62b)},
+    {"Fishing_Dish3_1.png",      38,    8.5, hex(0x9b6bde)},
+};
+// clang-format on
+
+// The lowest point of the upright fish's lower edge, in fish pixels (see the top of the file).
+constexpr double kFishLipY = 48;
+
+void paintCupDesign(cairo_t* cr, const CupDesign& d) {
+  const std::optional<toys::StandingFish> fish = toys::fishInCup(d.picture);
+  const assets::PictureEntry* canvas = assets::findPicture(d.picture);
+  const assets::PictureEntry* fishCanvas = assets::findPicture(toys::seatedFish(1, false).body);
+  if (!fish || !canvas || !fishCanvas) {
+    std::fprintf(stderr, "artgen: no theme stands a fish in %s\n", d.picture);
+    return;
+  }
+  const double lipY = fish->centreY + fish->scale * (kFishLipY - fishCanvas->height / 2.0);
+  paintCup(cr, {canvas->width / 2.0, lipY, d.rx, d.ry}, kCupColour, d.band);
+}
+
+const bool kCupsRegistered = [] {
+  for (const CupDesign& d : kCups) Registrar(d.picture, [&d](cairo_t* cr) { paintCupDesign(cr, d); });
+  return true;
+}();
 
 }  // namespace
-
-// Seat sizes and lip heights come from where the game puts each fish in its seat.
-FC_PICTURE("Fishing_Dish1_1.png") { paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b)); }
-FC_PICTURE("Fishing_Dish2_1.png") { paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand); }
-FC_PICTURE("Fishing_Dish2_1_1_1.png") { paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b)); }
-FC_PICTURE("Fishing_Dish3_1.png") { paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde)); }

@@ -9,7 +9,7 @@
 #include "play/theme/theme.hpp"
 #include "screen/asset_catalogue.hpp"
 
-namespace cards {
+namespace toys {
 namespace {
 
 const Theme& themeRecord(int number) {
@@ -80,4 +80,11 @@ SeatedFish seatedFish(int design, bool open) {
           FishPicture(design, open ? FishLook::OpenEye : FishLook::ShutEye)};
 }
 
-}  // namespace cards
+std::optional<StandingFish> fishInCup(std::string_view cup) {
+  for (int number = 1; const Theme* theme = ThemeByNumber(number); ++number)
+    for (const SeatLook& look : theme->looks)
+      if (cup == look.picture) return StandingFish{point(look.fishAt.y), factor(look.fishScale)};
+  return std::nullopt;
+}
+
+}  // namespace toys

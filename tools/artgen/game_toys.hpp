@@ -1,12 +1,14 @@
-// The game's three toys as the choice cards draw them, read from the game's own theme
-// records: a change to a theme's dish, seats or cups shows on its card (or, for a picture
-// the catalogue lacks, is refused when the card is drawn).
+// The game's three toys as artgen draws them, read from the game's own theme records: a
+// change to a theme's dish, seats or cup looks shows on its choice card and in its cups (or,
+// for a picture the catalogue lacks, is refused when the picture is drawn).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace cards {
+namespace toys {
 
 // How a cup and its fish are drawn: offsets from the cup's centre to the fish's and the
 // eye's centre are in cup pixels; scales are plain factors.
@@ -46,4 +48,12 @@ struct SeatedFish {
 };
 SeatedFish seatedFish(int design, bool open);
 
-}  // namespace cards
+// How the game stands a fish in the cup picture `cup`: the fish's centre height above the
+// cup's bottom edge, cup pixels, and its scale; from the first theme look with that cup,
+// nullopt when no look uses it.
+struct StandingFish {
+  double centreY, scale;
+};
+std::optional<StandingFish> fishInCup(std::string_view cup);
+
+}  // namespace toys

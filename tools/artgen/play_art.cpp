@@ -14,7 +14,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Each theme's own colour, used by its title band and badges.
-const Rgba kThemeColour[3] = {hex(0x3e8ef7), hex(0xff7a45), hex(0x9b6bde)};
+constexpr const Rgba* kThemeColour = palette::themes;
 
 void menuButton(cairo_t* cr, Rgba face, IconPath icon) {
   IconSlot s = roundButton(cr, 42, 42, 41, face);
