@@ -8,6 +8,7 @@
 #include "frontend/sprite_build.hpp"
 #include "host/interface_jni.hpp"
 #include "screen/navigation.hpp"
+#include "screen/node_name.hpp"
 #include "screen/shared_state.hpp"
 
 namespace {
@@ -27,8 +28,6 @@ constexpr engine::Vec2 kRowAt[5] = {{}, {295, 446}, {295, 369}, {295, 299}, {295
 constexpr const char* kRadioOn = "Alert_Time_Redio_BT2.png";
 constexpr const char* kRadioOff = "Alert_Time_Redio_BT1.png";
 constexpr const char* kCardPictures[4] = {"", "Level_1.png", "Level2.png", "Level3.png"};
-
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 void PlayClick() { engine::Engine::current().audio().playEffect("ClickOnButton.mp3", 1.0f, 0.0f, 1.0f); }
 

@@ -8,15 +8,13 @@
 #include "host/interface_jni.hpp"
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
-#include "play/theme/check.hpp"
 #include "play/theme/picture_names.hpp"
+#include "screen/node_name.hpp"
 #include "screen/shared_state.hpp"
 
 namespace {
 
 using engine::Vec2;
-
-std::string indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 template <class T>
 T* named(T* node, const std::string& name) {
@@ -26,10 +24,9 @@ T* named(T* node, const std::string& name) {
 
 }  // namespace
 
-PlayScene::PlayScene(const Theme& theme) : theme_(theme) {}
+PlayScene::PlayScene(const Theme& theme) : theme_(theme), toy_(theme, true) {}
 
 bool PlayScene::setup() {
-  assert(ThemeIsSound(theme_) && "PlayScene: the theme record is faulty");
   if (!beginSetup(theme_.rule, true)) return false;
   checkLevelLength();
   CaughtCount = 0;
@@ -38,18 +35,14 @@ bool PlayScene::setup() {
   addFrame();
   addNet();
   addBadges();
-  addDish();
-  addSeats();
-  storeRings();
-  addFish();
-  startEyes();
+  toy_.build(*this);
   addRod();
   applyHand();
-  addCatchZones();
+  toy_.addCatchZones();
   HookProbe->setOpacity(0);
-  for (const SeatRow& s : theme_.seats) CatchZone[s.seat]->setOpacity(0);
+  for (const SeatRow& s : theme_.seats) toy_.CatchZone[s.seat]->setOpacity(0);
   for (const GripRow& g : theme_.grips) RodGrip[g.grip]->setOpacity(0);
-  RoundAnimation();
+  toy_.RoundAnimation();
   startClock();
   addPopup();
   addMenu();
@@ -71,16 +64,16 @@ void PlayScene::dumpState(nlohmann::json& out) const {
   out["MenuOrigin"] = pair(MenuOrigin);
   out["MenuStep"] = pair(MenuStep);
   nlohmann::json rings = nlohmann::json::array();
-  for (const Ring& r : Rings) {
+  for (const Ring& r : toy_.Rings) {
     nlohmann::json points = nlohmann::json::array();
     for (const engine::Vec2& p : r.points) points.push_back(pair(p));
     rings.push_back(std::move(points));
   }
   out["Rings"] = std::move(rings);
-  if (theme_.centre) out["CentrePoint"] = pair(CentrePoint);
+  if (theme_.centre) out["CentrePoint"] = pair(toy_.CentrePoint);
   if (theme_.hiddenFlags > 0) {
     nlohmann::json flags = nlohmann::json::array();
-    for (int n = 1; n <= theme_.hiddenFlags; ++n) flags.push_back(Hidden[n]);
+    for (int n = 1; n <= theme_.hiddenFlags; ++n) flags.push_back(toy_.Hidden[n]);
     out["Hidden"] = std::move(flags);
   }
 }
@@ -105,13 +98,13 @@ void PlayScene::addNet() {
   for (int i = 1; i <= kNetFish; ++i) {
     const NetFishRow& row = theme_.net[static_cast<size_t>(i - 1)];
     const int k = (i - 1) % 8 + 1;
-    NetFish[i] = named(NetBack->addChild(engine::makeSprite(FishPicture(k, FishLook::Net))), indexed("NetFish", i));
+    NetFish[i] = named(NetBack->addChild(engine::makeSprite(FishPicture(k, FishLook::Net))), Indexed("NetFish", i));
     NetFish[i]->setPosition(row.at);
     NetFish[i]->setRotation(row.rotation);
     NetFish[i]->setScale(row.scale);
     NetFish[i]->setVisible(false);
     NetFishEye[i] =
-        named(NetFish[i]->addChild(engine::makeSprite(FishPicture(k, FishLook::NetEye))), indexed("NetFishEye", i));
+        named(NetFish[i]->addChild(engine::makeSprite(FishPicture(k, FishLook::NetEye))), Indexed("NetFishEye", i));
     NetFishEye[i]->setPosition({56, 66});
   }
   NetFront = named(addChild(engine::makeSprite("Net1.png"), 15), "NetFront");
@@ -145,68 +138,6 @@ void PlayScene::addBadges() {
   if (unlimited) ClockLabel->setScale(0.75f);
 }
 
-void PlayScene::addDish() {
-  for (const DishLayer& d : theme_.dish) {
-    engine::Sprite* s = named(addChild(engine::makeSprite(DishPicture(d.pictureFormat, 1)), d.z), d.name);
-    s->setPicture(DishPicture(d.pictureFormat, Dish_Index));
-    s->setPosition(GetPositionMinComman(d.design));
-    s->setScale(d.scale * MinScale);
-    Dish.push_back(s);
-  }
-}
-
-void PlayScene::addSeats() {
-  for (int n : theme_.seatOrder) {
-    const SeatRow& row = seatRow(n);
-    const SeatLook& l = look(n);
-    FishSeat[n] = named(addChild(engine::makeSprite(l.picture)), indexed("FishSeat", n));
-    FishSeat[n]->setPosition(GetPositionMinComman(row.design));
-    FishSeat[n]->setScale(l.scale * MinScale);
-  }
-  for (const ZStep& z : theme_.startZ) SetLocalZorderCall(FishSeat[z.seat], z.z);
-}
-
-void PlayScene::storeRings() {
-  Rings.clear();
-  for (size_t r = 0; r < theme_.rings.size(); ++r) {
-    const RingTable& table = theme_.rings[r];
-    Ring ring;
-    ring.descending = table.descending;
-    for (size_t k = 0; k < table.points.size(); ++k) {
-      ring.points.push_back(GetPositionMinComman(table.points[k].design));
-      ring.stepSeconds.push_back(table.points[k].moveSeconds);
-    }
-    // A point where a seat starts is that seat's placed position.
-    for (const SeatRow& s : theme_.seats) {
-      if (s.ring != static_cast<int>(r)) continue;
-      assert(s.design == table.points[static_cast<size_t>(s.point)].design &&
-             "Theme: a seat's design position must be its starting ring point's");
-      ring.points[static_cast<size_t>(s.point)] = FishSeat[s.seat]->position();
-    }
-    Rings.push_back(std::move(ring));
-  }
-  if (theme_.centre) CentrePoint = FishSeat[theme_.centre->seat]->position();
-}
-
-void PlayScene::addFish() {
-  for (const SeatRow& s : theme_.seats) {
-    const SeatLook& l = look(s.seat);
-    FishSprite[s.seat] = named(FishSeat[s.seat]->addChild(engine::makeSprite(FishPicture(s.design0, FishLook::Shut))),
-                               indexed("FishSprite", s.seat));
-    FishSprite[s.seat]->setPosition(l.fishAt);
-    FishSprite[s.seat]->setScale(l.fishScale);
-    FishSprite[s.seat]->setTag(1);
-  }
-  for (const SeatRow& s : theme_.seats) {
-    const SeatLook& l = look(s.seat);
-    FishEye[s.seat] = named(FishSeat[s.seat]->addChild(engine::makeSprite(FishPicture(s.design0, FishLook::ShutEye))),
-                            indexed("FishEye", s.seat));
-    FishEye[s.seat]->setPosition(l.eyeAt);
-    FishEye[s.seat]->setScale(l.fishScale);
-    FishEye[s.seat]->setTag(1);
-  }
-}
-
 void PlayScene::addRod() {
   const RodSetup& rod = theme_.rod;
   Rod = named(addChild(engine::makeSprite("Fishing_Hook.png"), 50), "Rod");
@@ -217,7 +148,7 @@ void PlayScene::addRod() {
   Line->setPosition({292, 150});
   Line->setAnchor({0.5f, 1});
   for (const GripRow& g : theme_.grips) {
-    RodGrip[g.grip] = named(Rod->addChild(engine::makeSprite("Star2.png")), indexed("RodGrip", g.grip));
+    RodGrip[g.grip] = named(Rod->addChild(engine::makeSprite("Star2.png")), Indexed("RodGrip", g.grip));
     RodGrip[g.grip]->setPosition(g.inRod);
     RodGrip[g.grip]->setScale(0.6f);
   }
@@ -255,14 +186,6 @@ void PlayScene::applyHand() {
   HookProbe->setPosition(Rod->position() + rod.probeAt[h] * MinScale);
 }
 
-void PlayScene::addCatchZones() {
-  for (const SeatRow& s : theme_.seats) {
-    CatchZone[s.seat] = named(addChild(engine::makeSprite("Fishing_Hook1.png"), 5), indexed("CatchZone", s.seat));
-    CatchZone[s.seat]->setPosition(FishSeat[s.seat]->position() + Vec2{0, look(s.seat).zoneLift});
-    CatchZone[s.seat]->setScale(1.44f * MinScale, 1.04f * MinScale);
-  }
-}
-
 void PlayScene::addPopup() {
   PopupDimmer = named(addChild(engine::makeSprite("AlertBlack.png"), 9999), "PopupDimmer");
   PopupDimmer->setPosition(GetPositionMin({320, 568}));
@@ -279,7 +202,7 @@ void PlayScene::addPopup() {
   };
   static constexpr Part kStars[] = {{"Star2.png", {186, 488}}, {"Star3.png", {320, 560}}, {"Star1.png", {455, 488}}};
   for (int i = 1; i <= 3; ++i) {
-    PopupStar[i] = named(PopupPanel->addChild(engine::makeSprite(kStars[i - 1].picture)), indexed("PopupStar", i));
+    PopupStar[i] = named(PopupPanel->addChild(engine::makeSprite(kStars[i - 1].picture)), Indexed("PopupStar", i));
     PopupStar[i]->setPosition(kStars[i - 1].at);
     PopupStar[i]->setVisible(false);
   }
@@ -317,26 +240,6 @@ void PlayScene::addMenu() {
   for (engine::Sprite* b : {MusicButton, LikeButton, ShareButton}) b->setPosition(SettingsButton->position());
   MenuOpen = 0;
 }
-
-const SeatRow& PlayScene::seatRow(int n) const {
-  for (const SeatRow& s : theme_.seats) {
-    if (s.seat == n) return s;
-  }
-  assert(false && "PlayScene: the theme has no such seat");
-  return theme_.seats.front();
-}
-
-const FishRow& PlayScene::fishRow(int n) const {
-  for (const FishRow& f : theme_.fish) {
-    if (f.fish == n) return f;
-  }
-  assert(false && "PlayScene: the theme has no such fish");
-  return theme_.fish.front();
-}
-
-const SeatLook& PlayScene::look(int n) const { return theme_.looks[static_cast<size_t>(seatRow(n).look)]; }
-
-bool PlayScene::hasFish(int n) const { return n > 0 && n < kFishSlots && FishSprite[n] != nullptr; }
 
 int PlayScene::hand() const { return Hand_Index == 1 ? 0 : 1; }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kOpenMouth = 254;
-
 engine::Audio& Audio() { return engine::Engine::current().audio(); }
 
 }  // namespace
@@ -54,11 +52,11 @@ void PlayScene::onTouchMoved(const engine::TouchSet& touches) {
   const engine::Rect probe = HookProbe->boundingBox();
   for (const SeatRow& s : theme_.seats) {
     const int n = s.seat;
-    if (!probe.intersects(CatchZone[n]->boundingBox())) continue;
-    if (!FishSprite[n]->visible() || FishSprite[n]->opacity() != kOpenMouth || HeldFish != 0) continue;
-    if (n <= theme_.hiddenFlags && Hidden[n] != 0) continue;
+    if (!probe.intersects(toy_.CatchZone[n]->boundingBox())) continue;
+    if (!toy_.FishSprite[n]->visible() || !toy_.mouthOpen(n) || HeldFish != 0) continue;
+    if (toy_.hidden(n)) continue;
     MoveFishTexture(FishPicture(s.cycleDesign, FishLook::Net).c_str(),
-                    FishPicture(s.cycleDesign, FishLook::NetEye).c_str(), FishSprite[n], FishEye[n]);
+                    FishPicture(s.cycleDesign, FishLook::NetEye).c_str(), toy_.FishSprite[n], toy_.FishEye[n]);
     return;
   }
   if (HeldFish == 1 && probe.intersects(NetDropZone->boundingBox())) Change_IsMoveValue();

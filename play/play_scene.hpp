@@ -14,6 +14,7 @@
 #include "engine/sprite.hpp"
 #include "play/theme/theme.hpp"
 #include "screen/scene_layer.hpp"
+#include "toy/toy.hpp"
 
 // The net's design points (stretch placement) per hand: waiting off-screen, brought in, and
 // its invisible drop zone.
@@ -28,20 +29,12 @@ class PlayScene : public SceneLayer {
   // the engine layer base fails.
   bool setup() override;
   // CaughtCount, HeldFish, GripIndex, MenuOpen, LevelEnded, the touch points, the menu
-  // origin and step, the ring points and the theme number.
+  // origin and step, the ring points, the hidden flags and the theme number.
   void dumpState(nlohmann::json& out) const override;
   const Theme& theme() const { return theme_; }
-
-  // One mouth step of fish n: opens a shut mouth or shuts an open one, and schedules the
-  // next step on the fish's eye.
-  void Fish_Call(int n);
-  // Starts every seat's and catch zone's endless loop; once per scene.
-  void RoundAnimation();
-  // Gives a seat its z-order (arrival rule of the engine: a new value draws on top).
-  void SetLocalZorderCall(engine::Node* seat, int z);
-  // Theme 2's hidden flags: a hidden fish cannot be hooked. Numbers outside 1..n are ignored.
-  void FishHide(int n);
-  void FishShow(int n);
+  // The dish, its seats, fish, eyes, mouths, rides, catch zones and hidden flags.
+  Toy& toy() { return toy_; }
+  const Toy& toy() const { return toy_; }
   // The catch: hangs the fish on the hook (net pictures given by name) and brings the net.
   void MoveFishTexture(const char* netPicture, const char* netEyePicture, engine::Sprite* fish, engine::Sprite* eye);
   // The drop into the net; the last one completes the level.
@@ -63,14 +56,11 @@ class PlayScene : public SceneLayer {
   int GripIndex = 2;
   int HeldFish = 0;
   int MenuOpen = 0;
-  int LevelEnded = 0;                    // 1 once a popup has opened
-  std::array<int, kFishSlots> Hidden{};  // theme 2's hidden flags, by fish number
-  engine::Vec2 TouchPoint;               // last touch, layer space
-  engine::Vec2 PanelTouchPoint;          // last touch, PopupPanel space
-  engine::Vec2 MenuOrigin;               // design points
+  int LevelEnded = 0;            // 1 once a popup has opened
+  engine::Vec2 TouchPoint;       // last touch, layer space
+  engine::Vec2 PanelTouchPoint;  // last touch, PopupPanel space
+  engine::Vec2 MenuOrigin;       // design points
   engine::Vec2 MenuStep;
-  std::vector<Ring> Rings;  // ring points in scene coordinates
-  engine::Vec2 CentrePoint;
 
   engine::Sprite* Background = nullptr;
   engine::Sprite* BackgroundLower = nullptr;
@@ -85,11 +75,6 @@ class PlayScene : public SceneLayer {
   engine::Label* CountLabel = nullptr;
   engine::Sprite* ClockBadge = nullptr;
   engine::Label* ClockLabel = nullptr;
-  std::vector<engine::Sprite*> Dish;
-  std::array<engine::Sprite*, kFishSlots> FishSeat{};
-  std::array<engine::Sprite*, kFishSlots> FishSprite{};
-  std::array<engine::Sprite*, kFishSlots> FishEye{};
-  std::array<engine::Sprite*, kFishSlots> CatchZone{};
   engine::Sprite* Rod = nullptr;
   engine::Sprite* Line = nullptr;
   std::array<engine::Sprite*, kGripSlots> RodGrip{};
@@ -123,22 +108,12 @@ class PlayScene : public SceneLayer {
   void addFrame();
   void addNet();
   void addBadges();
-  void addDish();
-  void addSeats();
-  void storeRings();
-  void addFish();
-  void startEyes();
   void addRod();
   void applyHand();
-  void addCatchZones();
   void startClock();
   void addPopup();
   void addMenu();
 
-  const SeatRow& seatRow(int n) const;
-  const FishRow& fishRow(int n) const;
-  const SeatLook& look(int n) const;
-  bool hasFish(int n) const;
   // 0 for hand 1 (Hand_Index 1), 1 for hand 2.
   int hand() const;
   const GripRow& gripRow(int grip) const;
@@ -155,4 +130,5 @@ class PlayScene : public SceneLayer {
   void switchMusic();
 
   const Theme& theme_;
+  Toy toy_;
 };

@@ -207,7 +207,7 @@ bool PlayScenePlayer::onAButton(const PlayScene& scene, Vec2 p) const {
 
 void PlayScenePlayer::watchMouths(const PlayScene& scene, long frame) {
   for (const SeatRow& s : scene.theme().seats) {
-    const engine::Sprite* fish = scene.FishSprite[s.seat];
+    const engine::Sprite* fish = scene.toy().FishSprite[s.seat];
     if (!fish) continue;
     Watch& w = watch_[s.seat];
     const bool open = mouthOpen(*fish);
@@ -223,10 +223,10 @@ bool PlayScenePlayer::aimAtFish(const PlayScene& scene, Vec2 reach, long frame, 
   int bestFish = 0;
   for (const SeatRow& s : scene.theme().seats) {
     const int n = s.seat;
-    const engine::Sprite* fish = scene.FishSprite[n];
-    if (!fish || !shown(fish) || !scene.CatchZone[n]) continue;
-    if (n <= scene.theme().hiddenFlags && scene.Hidden[n]) continue;  // under the rim
-    const Rect zone = scene.CatchZone[n]->worldBoundingBox();
+    const engine::Sprite* fish = scene.toy().FishSprite[n];
+    if (!fish || !shown(fish) || !scene.toy().CatchZone[n]) continue;
+    if (n <= scene.theme().hiddenFlags && scene.toy().Hidden[n]) continue;  // under the rim
+    const Rect zone = scene.toy().CatchZone[n]->worldBoundingBox();
     Vec2 want = centreOf(zone) - reach;
     // A zone high on the toy may lie beyond the finger's reach by its centre and still be
     // met by the hook from the edge of the glass; one the hook cannot meet is left alone.

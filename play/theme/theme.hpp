@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/geometry.hpp"
-#include "play/rotation.hpp"
+#include "toy/rotation.hpp"
 #include "screen/placement.hpp"
 
 // Fish are numbered 1..20 at most (theme 3 skips 7 and 14); arrays are indexed by number.

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "host/request_log.hpp"
+#include "screen/node_name.hpp"
 #include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {
 
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 class ChooseBunchTest : public SceneTest {
  protected:

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "host/request_log.hpp"
-#include "play/theme2/toy.hpp"
+#include "play/theme/theme.hpp"
+#include "screen/node_name.hpp"
 #include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
@@ -35,7 +36,6 @@ class MainMenuTest : public SceneTest {
   }
 };
 
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
 
 TEST_F(MainMenuTest, AsksTheHostToHideTheBanner) {
   go("MainMenu");
@@ -143,9 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, MainMenuDish, ::testing::Values(1, 2, 3));
 
 TEST_F(MainMenuTest, EveryFishStartsShutWithItsStartPictures) {
   openMenu();
-  for (int i = 1; i <= kTheme2Seats; ++i) {
+  for (const SeatRow& seat : Theme2().seats) {
+    const int i = seat.seat;
     SCOPED_TRACE(i);
-    const int k = Theme2Row(i).startDesign;
+    const int k = seat.design0;
     EXPECT_EQ(sprite(Indexed("FishSprite", i))->opacity(), 255);
     EXPECT_EQ(sprite(Indexed("FishSprite", i))->picture(), std::to_string(k) + "Toy_Fish2.png");
     EXPECT_EQ(sprite(Indexed("FishEye", i))->picture(), std::to_string(k) + "Toy_Fish2eye.png");

@@ -5,8 +5,6 @@
 #include "host/request_log.hpp"
 #include "screen/shared_state.hpp"
 
-std::string Indexed(const char* field, int i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
-
 namespace {
 
 engine::Vec2 Centre(const engine::Rect& b) { return {b.x + b.width / 2, b.y + b.height / 2}; }
@@ -75,8 +73,7 @@ int PlayTest::catchNextFish() {
     const PlayScene& s = scene();
     for (const SeatRow& seat : s.theme().seats) {
       const int n = seat.seat;
-      if (!s.FishSprite[n]->visible() || s.FishSprite[n]->opacity() != 254) continue;
-      if (n <= s.theme().hiddenFlags && s.Hidden[n] != 0) continue;
+      if (!s.toy().FishSprite[n]->visible() || !s.toy().mouthOpen(n) || s.toy().hidden(n)) continue;
       probeOnto(Indexed("CatchZone", n));
       return scene().HeldFish == 1 ? n : 0;
     }

@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "play/play_scene.hpp"
+#include "screen/node_name.hpp"
 #include "tests/support/scene_fixture.hpp"
-
-std::string Indexed(const char* field, int i);
 
 // One node right after set-up: picture (or a label's text), position in its parent, scale,
 // rotation, z-order and the start state.

@@ -22,7 +22,7 @@ class Theme2Test : public PlayTest {
     PlayTest::SetUp();
     toy = "PlayAreaToy_2";
   }
-  int hidden(int fish) const { return scene().Hidden[static_cast<size_t>(fish)]; }
+  int hidden(int fish) const { return scene().toy().Hidden[static_cast<size_t>(fish)]; }
   static int frameOf(double seconds) { return static_cast<int>(std::lround(seconds * 60)); }
   void toFrame(long frame) { stepFrames(static_cast<int>(frame - engine->frame())); }
 };

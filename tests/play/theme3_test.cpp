@@ -194,7 +194,7 @@ struct TurnMark {
 
 TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
   open();
-  const std::vector<Ring> rings = scene().Rings;
+  const std::vector<Ring> rings = scene().toy().Rings;
   // clang-format off
   const TurnMark marks[] = {
       {60, 1, 0, 1, 2},   {60, 8, 1, 1, 2},   {60, 20, 2, 11, 3},

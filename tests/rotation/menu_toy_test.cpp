@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "play/theme2/rings.hpp"
-#include "screen/scene_layer.hpp"
-#include "tests/rotation/ride_bench.hpp"
+#include "tests/rotation/toy_rides.hpp"
 
 namespace {
 
@@ -26,37 +24,21 @@ std::vector<int> SeatOrder(const engine::Node& layer, const std::vector<const en
   return order;
 }
 
-class MenuToy : public RideBench {
+class MenuToy : public ToyRides {
  protected:
   static constexpr long kFrames = 60 * 72;  // both rings and the wobble back at their start
   static constexpr long kEvery = 7;
 
-  // Theme 2 with its hide and show events, on bare seats placed by the menu's rule.
-  std::vector<Snapshot> theme2() {
-    const Placement place = Placement::forWindow(engine->windowSize(), kMenuRule);
-    const Theme2Plan plan = Theme2Rides(place, true);
-    openBench();
-    for (int i = 1; i <= kTheme2OuterSeats; ++i) addSeat(i, 0);
-    for (int i = 1; i <= kTheme2OuterSeats; ++i) seats[i]->setZ(Theme2Row(i).z);
-    for (int i = kTheme2OuterSeats + 1; i <= kTheme2Seats; ++i) addSeat(i, Theme2Row(i).z);
-    for (int i = 1; i <= kTheme2Seats; ++i) seats[i]->setPosition(place.GetPositionMinComman(Theme2Row(i).seat));
-    seats[16]->runAction(BuildWobbleAction(plan.centreWobble, kTheme2WobbleSeconds));
-    for (const SeatRide& r : plan.seats) startRide(r);
+  // Every seat of the open screen, at every kEvery frames.
+  std::vector<Snapshot> recordSeats() {
     std::vector<const engine::Node*> order;
-    for (int i = 1; i <= kTheme2Seats; ++i) order.push_back(seats[i]);
-    return record(*bench, order);
-  }
-  std::vector<Snapshot> menu() {
-    go("MainMenu");
-    std::vector<const engine::Node*> order;
-    for (int i = 1; i <= kTheme2Seats; ++i) order.push_back(node("FishSeat[" + std::to_string(i) + "]"));
+    for (const SeatRow& s : Theme2().seats) order.push_back(seat(s.seat));
     return record(*layer(), order);
   }
   std::vector<Snapshot> record(const engine::Node& parent, const std::vector<const engine::Node*>& s) {
     std::vector<Snapshot> out;
-    const long start = engine->frame();
     for (long f = 0; f <= kFrames; f += kEvery) {
-      stepFrames(static_cast<int>(start + f - engine->frame()));
+      toFrame(f);
       Snapshot snap{f, {}, {}, SeatOrder(parent, s)};
       for (const engine::Node* n : s) {
         snap.positions.push_back(n->position());
@@ -68,16 +50,21 @@ class MenuToy : public RideBench {
   }
 };
 
-TEST_F(MenuToy, TurnsExactlyAsThemeTwo) {
-  const std::vector<Snapshot> expected = theme2();
+// The menu places its toy 100 pixels lower than the play scene on the reference window (no
+// phone lift); otherwise it turns as theme 2's play scene turns it.
+TEST_F(MenuToy, TurnsExactlyAsThemeTwosPlayScene) {
+  open("PlayAreaToy_2");
+  const std::vector<Snapshot> expected = recordSeats();
   engine.reset();
   makeEngine(640, 1136);
-  const std::vector<Snapshot> seen = menu();
+  open("MainMenu");
+  const std::vector<Snapshot> seen = recordSeats();
   ASSERT_EQ(seen.size(), expected.size());
   for (size_t i = 0; i < seen.size(); ++i) {
     SCOPED_TRACE("frame " + std::to_string(seen[i].frame));
     for (size_t k = 0; k < seen[i].positions.size(); ++k) {
-      ASSERT_EQ(seen[i].positions[k], expected[i].positions[k]) << "seat " << k + 1;
+      ASSERT_NEAR(seen[i].positions[k].x, expected[i].positions[k].x, 1e-3) << "seat " << k + 1;
+      ASSERT_NEAR(seen[i].positions[k].y, expected[i].positions[k].y - 100, 1e-3) << "seat " << k + 1;
       ASSERT_EQ(seen[i].z[k], expected[i].z[k]) << "seat " << k + 1;
     }
     ASSERT_EQ(seen[i].drawOrder, expected[i].drawOrder);
@@ -87,15 +74,14 @@ TEST_F(MenuToy, TurnsExactlyAsThemeTwo) {
 TEST_F(MenuToy, ItsOuterSeatsFollowTheOuterRingOnAWideWindow) {
   engine.reset();
   makeEngine(1536, 1136);
-  go("MainMenu");
-  const Placement place = Placement::forWindow(engine->windowSize(), kMenuRule);
+  open("MainMenu");
   // Seat 1 reaches P4 at 8 s, seat 9 is back on P9 after the 18 s lap; seat 10 on Q10 at 4 s.
-  stepSeconds(4);
-  EXPECT_EQ(node("FishSeat[10]")->position(), place.GetPositionMinComman(kTheme2Inner[10]));
-  stepSeconds(4);
-  EXPECT_EQ(node("FishSeat[1]")->position(), place.GetPositionMinComman(kTheme2Outer[4].design));
-  stepSeconds(10);
-  EXPECT_EQ(node("FishSeat[9]")->position(), place.GetPositionMinComman(kTheme2Outer[9].design));
+  toFrame(4 * 60);
+  EXPECT_EQ(seat(10)->position(), point(Theme2(), 1, 10));
+  toFrame(8 * 60);
+  EXPECT_EQ(seat(1)->position(), point(Theme2(), 0, 4));
+  toFrame(18 * 60);
+  EXPECT_EQ(seat(9)->position(), point(Theme2(), 0, 9));
 }
 
 }  // namespace

@@ -3,32 +3,21 @@
 #include <algorithm>
 #include <string>
 
-#include "play/theme2/rings.hpp"
-#include "tests/rotation/ride_bench.hpp"
+#include "tests/rotation/toy_rides.hpp"
+#include "toy/seat_rides.hpp"
 
 namespace {
 
-// Theme 2 as the play scene turns it, on the reference window (proportional points are the
+// Theme 2 as its play scene turns it, on the reference window (proportional points are the
 // design points lifted by 100).
-class Theme2Rides_ : public RideBench {
+class Theme2Rides_ : public ToyRides {
  protected:
   void SetUp() override {
-    RideBench::SetUp();
-    place = Placement::forWindow(engine->windowSize(), kPlayRule);
-    plan = Theme2Rides(place, true);
-    openBench();
-    for (int i = 1; i <= kTheme2OuterSeats; ++i) addSeat(i, 0);
-    for (int i = 1; i <= kTheme2OuterSeats; ++i) seats[i]->setZ(Theme2Row(i).z);
-    for (int i = kTheme2OuterSeats + 1; i <= kTheme2Seats; ++i) addSeat(i, Theme2Row(i).z);
-    seats[kTheme2CentreSeat]->setPosition(place.GetPositionMinComman(Theme2Row(kTheme2CentreSeat).seat));
-    seats[kTheme2CentreSeat]->runAction(BuildWobbleAction(plan.centreWobble, kTheme2WobbleSeconds));
-    for (const SeatRide& r : plan.seats) startRide(r);
+    ToyRides::SetUp();
+    open("PlayAreaToy_2");
   }
-  engine::Vec2 outer(int point) const { return place.GetPositionMinComman(kTheme2Outer[point].design); }
-  engine::Vec2 inner(int point) const { return place.GetPositionMinComman(kTheme2Inner[point]); }
-
-  Placement place;
-  Theme2Plan plan;
+  engine::Vec2 outer(int k) const { return point(Theme2(), 0, k); }
+  engine::Vec2 inner(int k) const { return point(Theme2(), 1, k); }
 };
 
 struct AtRow {
@@ -46,24 +35,24 @@ TEST_F(Theme2Rides_, OuterSeatsStepTwoSecondsExceptTheOneSecondStepsIntoP7AndP8)
   for (const AtRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
     SCOPED_TRACE("seat " + std::to_string(r.seat) + " at frame " + std::to_string(r.frame));
-    EXPECT_EQ(seats[r.seat]->position(), outer(r.point));
+    EXPECT_EQ(seat(r.seat)->position(), outer(r.point));
   }
 }
 
 TEST_F(Theme2Rides_, AMoveIsLinearBetweenTwoPoints) {
   toFrame(30);  // halfway through seat 7's 1 s step from P6 to P7
   const engine::Vec2 mid = (outer(6) + outer(7)) * 0.5f;
-  EXPECT_NEAR(seats[7]->position().x, mid.x, 1e-3);
-  EXPECT_NEAR(seats[7]->position().y, mid.y, 1e-3);
+  EXPECT_NEAR(seat(7)->position().x, mid.x, 1e-3);
+  EXPECT_NEAR(seat(7)->position().y, mid.y, 1e-3);
 }
 
 TEST_F(Theme2Rides_, TheNineOuterSeatsReachP0TwoSecondsApart) {
-  for (int seat = 9; seat >= 1; --seat) {
-    const long arrival = 120L * (10 - seat);
+  for (int n = 9; n >= 1; --n) {
+    const long arrival = 120L * (10 - n);
     toFrame(arrival - 1);
-    EXPECT_NE(seats[seat]->position(), outer(0)) << "seat " << seat;
+    EXPECT_NE(seat(n)->position(), outer(0)) << "seat " << n;
     toFrame(arrival);
-    EXPECT_EQ(seats[seat]->position(), outer(0)) << "seat " << seat;
+    EXPECT_EQ(seat(n)->position(), outer(0)) << "seat " << n;
   }
 }
 
@@ -86,7 +75,7 @@ TEST_F(Theme2Rides_, HiddenFlagsFollowTheDiveUnderTheRim) {
   // clang-format on
   for (const FlagRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
-    EXPECT_EQ(hidden[r.seat], r.hidden) << "seat " << r.seat << " at frame " << r.frame;
+    EXPECT_EQ(hidden(r.seat), r.hidden) << "seat " << r.seat << " at frame " << r.frame;
   }
 }
 
@@ -104,7 +93,7 @@ TEST_F(Theme2Rides_, OuterSeatsAreUnderTheRimFromP3ToP8) {
   };
   for (const ZRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
-    EXPECT_EQ(seats[r.seat]->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
+    EXPECT_EQ(seat(r.seat)->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
   }
 }
 
@@ -112,7 +101,7 @@ TEST_F(Theme2Rides_, InnerSeatsTurnCounterClockwiseTwoSecondsAStep) {
   const AtRow rows[] = {{10, 120, 11}, {15, 120, 9}, {10, 240, 10}, {12, 240, 2}, {10, 1440, 0}, {13, 1440, 6}};
   for (const AtRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
-    EXPECT_EQ(seats[r.seat]->position(), inner(r.point)) << "seat " << r.seat << " at frame " << r.frame;
+    EXPECT_EQ(seat(r.seat)->position(), inner(r.point)) << "seat " << r.seat << " at frame " << r.frame;
   }
 }
 
@@ -123,10 +112,11 @@ TEST_F(Theme2Rides_, TheRingsTurnOppositeWays) {
     for (engine::Vec2 p : ring.points) m = m + p * (1.0f / static_cast<float>(ring.size()));
     return m;
   };
-  const engine::Vec2 outerMiddle = middle(Theme2OuterRing(place)), innerMiddle = middle(Theme2InnerRing(place));
-  const engine::Vec2 o0 = seats[1]->position() - outerMiddle, i0 = seats[10]->position() - innerMiddle;
+  const std::vector<Ring>& rings = play().toy().Rings;
+  const engine::Vec2 outerMiddle = middle(rings[0]), innerMiddle = middle(rings[1]);
+  const engine::Vec2 o0 = seat(1)->position() - outerMiddle, i0 = seat(10)->position() - innerMiddle;
   toFrame(60);
-  const engine::Vec2 o1 = seats[1]->position() - outerMiddle, i1 = seats[10]->position() - innerMiddle;
+  const engine::Vec2 o1 = seat(1)->position() - outerMiddle, i1 = seat(10)->position() - innerMiddle;
   EXPECT_LT(o0.x * o1.y - o0.y * o1.x, 0) << "outer ring clockwise";
   EXPECT_GT(i0.x * i1.y - i0.y * i1.x, 0) << "inner ring counter-clockwise";
 }
@@ -139,23 +129,25 @@ TEST_F(Theme2Rides_, TheCentreSeatWobbles) {
   const Row rows[] = {{42, {330, 533}}, {84, {325, 538}}, {126, {325, 533}}, {168, {330, 533}}};
   for (const Row& r : rows) {
     toFrame(r.frame);
-    EXPECT_EQ(seats[16]->position(), place.GetPositionMinComman(r.design)) << "frame " << r.frame;
+    EXPECT_EQ(seat(16)->position(), place.GetPositionMinComman(r.design)) << "frame " << r.frame;
   }
 }
 
-TEST(Theme2Plan, TheMenusPlanHasTheSameMovesWithoutHideAndShow) {
-  const Placement place = Placement::forWindow({640, 1136}, kMenuRule);
-  const Theme2Plan play = Theme2Rides(place, true), menu = Theme2Rides(place, false);
-  ASSERT_EQ(play.seats.size(), menu.seats.size());
-  for (size_t i = 0; i < play.seats.size(); ++i) {
-    SCOPED_TRACE(play.seats[i].seat);
-    ASSERT_EQ(play.seats[i].ride.steps.size(), menu.seats[i].ride.steps.size());
-    for (size_t k = 0; k < play.seats[i].ride.steps.size(); ++k) {
+// The menu's toy plans with the same rows but without hidden flags.
+TEST_F(Theme2Rides_, WithoutHiddenFlagsThePlanHasTheSameMovesAndZOrdersOnly) {
+  const Theme& theme = Theme2();
+  for (const SeatRow& s : theme.seats) {
+    if (s.ring == kCentre) continue;
+    SCOPED_TRACE(s.seat);
+    const Ring& ring = play().toy().Rings[static_cast<size_t>(s.ring)];
+    const Ride withFlags = PlanSeatRide(theme, ring, s, true), without = PlanSeatRide(theme, ring, s, false);
+    ASSERT_EQ(withFlags.steps.size(), without.steps.size());
+    for (size_t k = 0; k < withFlags.steps.size(); ++k) {
       std::vector<RideEvent> zOnly;
-      for (const RideEvent& e : play.seats[i].ride.steps[k].events)
+      for (const RideEvent& e : withFlags.steps[k].events)
         if (e.kind == RideEventKind::ZOrder) zOnly.push_back(e);
-      EXPECT_EQ(menu.seats[i].ride.steps[k].point, play.seats[i].ride.steps[k].point);
-      EXPECT_EQ(menu.seats[i].ride.steps[k].events, zOnly);
+      EXPECT_EQ(without.steps[k].point, withFlags.steps[k].point);
+      EXPECT_EQ(without.steps[k].events, zOnly);
     }
   }
 }

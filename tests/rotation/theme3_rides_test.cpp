@@ -1,32 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
-#include "play/theme3/rings.hpp"
-#include "tests/rotation/ride_bench.hpp"
+#include "tests/rotation/toy_rides.hpp"
 
 namespace {
 
-// Theme 3's eighteen seats, all at z-order 0 until the neighbour groups name them.
-class Theme3Rides_ : public RideBench {
+// Theme 3's eighteen seats as its play scene turns them, all at z-order 0 until the
+// neighbour groups name them.
+class Theme3Rides_ : public ToyRides {
  protected:
   void SetUp() override {
-    RideBench::SetUp();
-    place = Placement::forWindow(engine->windowSize(), kPlayRule3);
-    rides = Theme3Rides(place);
-    openBench();
-    for (const SeatRide& r : rides) addSeat(r.seat, 0);
-    for (const SeatRide& r : rides) startRide(r);
+    ToyRides::SetUp();
+    open("PlayAreaToy_3");
   }
-  engine::Vec2 point(int ring, int k) const { return place.GetPositionMinComman(kTheme3Points[ring][k]); }
-
-  Placement place;
-  std::vector<SeatRide> rides;
+  engine::Vec2 at(int ring, int k) const { return point(Theme3(), ring, k); }
 };
 
 TEST_F(Theme3Rides_, EighteenSeatsWithoutSevenOrFourteen) {
   std::vector<int> numbers;
-  for (const SeatRide& r : rides) numbers.push_back(r.seat);
+  for (int n = 1; n < kFishSlots; ++n)
+    if (seat(n)) numbers.push_back(n);
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20}));
 }
 
@@ -41,7 +37,7 @@ TEST_F(Theme3Rides_, AllRingsTurnClockwiseOneSecondAStep) {
                         {15, 60, 2, 1}, {20, 600, 2, 8}, {1, 720, 0, 0}, {19, 720, 2, 8}};
   for (const AtRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
-    EXPECT_EQ(seats[r.seat]->position(), point(r.ring, r.point)) << "seat " << r.seat << " at frame " << r.frame;
+    EXPECT_EQ(seat(r.seat)->position(), at(r.ring, r.point)) << "seat " << r.seat << " at frame " << r.frame;
   }
 }
 
@@ -67,7 +63,7 @@ TEST_F(Theme3Rides_, NeighbourGroupsSetTheZOrdersAtPointsEightAndZero) {
   // clang-format on
   for (const ZRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
-    EXPECT_EQ(seats[r.seat]->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
+    EXPECT_EQ(seat(r.seat)->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
   }
 }
 
@@ -87,16 +83,16 @@ TEST_F(Theme3Rides_, TheListedExceptionsNameOtherSeats) {
   // clang-format on
   for (const ZRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
-    EXPECT_EQ(seats[r.seat]->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
+    EXPECT_EQ(seat(r.seat)->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;
   }
 }
 
 TEST_F(Theme3Rides_, TheGroupsRepeatEveryLap) {
   std::map<int, int> first;
   toFrame(60 * 13);
-  for (const auto& [n, s] : seats) first[n] = s->z();
+  for (const SeatRow& s : Theme3().seats) first[s.seat] = seat(s.seat)->z();
   toFrame(60 * 25);
-  for (const auto& [n, s] : seats) EXPECT_EQ(s->z(), first[n]) << "seat " << n;
+  for (const SeatRow& s : Theme3().seats) EXPECT_EQ(seat(s.seat)->z(), first[s.seat]) << "seat " << s.seat;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "play/seat_rides.hpp"
+#include "toy/seat_rides.hpp"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "play/rotation.hpp"
+#include "toy/rotation.hpp"
 
 #include <cassert>
 

@@ -5,8 +5,8 @@
 //   node->runAction(BuildRideAction(ring, ride, {0, 0}, perform));
 #pragma once
 
-#include "play/rotation.hpp"
 #include "play/theme/theme.hpp"
+#include "toy/rotation.hpp"
 
 // The lap of `seat` on `ring`, its theme ring placed in scene coordinates. Without
 // `hiddenFlags` the hide and show events are left out (a toy that nobody fishes from).
