@@ -1,6 +1,5 @@
 // The choice screen's three cards, each showing its toy as the play scene lays it out.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,10 +1,6 @@
 // The choice screen: its backdrop, title, the board the cards sit on and the play button.
 // The cards themselves are in card_art.cpp.
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include <cairo.h>
 

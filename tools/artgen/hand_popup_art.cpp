@@ -1,9 +1,6 @@
 // The hand popup: its board, and a tile for each hand holding the rod.
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include <cairo.h>
 

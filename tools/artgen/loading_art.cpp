@@ -1,15 +1,10 @@
 // The loading screen's backdrop: sky, sun and clouds over a sea with a busy sea bed.
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include <cairo.h>
 
 #include "art.hpp"
 #include "draw.hpp"
-#include "lettering.hpp"
 #include "scenery.hpp"
 
 using namespace front;

@@ -1,9 +1,6 @@
 // The main menu's buttons: more games (two frames), play on its spinning rays, and like.
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include <cairo.h>
 

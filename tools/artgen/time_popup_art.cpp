@@ -1,10 +1,7 @@
 // The time popup: the board with its four clock rows, the radio button's two states and the
 // done and cancel buttons.
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include <cairo.h>
 

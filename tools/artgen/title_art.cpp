@@ -1,9 +1,6 @@
 // The title group the loading screen and the main menu show: the stick with its line and
 // hooked fish, and the three title words.
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include <cairo.h>
