@@ -24,14 +24,6 @@ void Ride::alsoAtStart() {
   atStart.insert(atStart.end(), last.begin(), last.end());
 }
 
-RideStep& Ride::stepTo(int point) {
-  for (RideStep& s : steps) {
-    if (s.point == point) return s;
-  }
-  assert(false && "Ride::stepTo: the ride never reaches that point");
-  return steps.front();
-}
-
 Ride PlanRide(const Ring& ring, int start, const std::function<std::vector<RideEvent>(int)>& eventsAt) {
   assert(start >= 0 && start < ring.size() && "PlanRide: the start must be a point of the ring");
   Ride ride;

@@ -50,7 +50,6 @@ struct Ride {
   // to the end of the first lap) at the start of its loop: once at t = 0, and from then
   // on, as before, on every arrival there (the end of one lap is the start of the next).
   void alsoAtStart();
-  RideStep& stepTo(int point);
 };
 
 // The plain rule: from `start`, one step to each following point in the ring's direction
@@ -65,12 +64,3 @@ engine::ActionPtr BuildRideAction(const Ring& ring, const Ride& ride, engine::Ve
 
 // A small endless wobble through `points`, `seconds` a step (the centre seats).
 engine::ActionPtr BuildWobbleAction(const std::vector<engine::Vec2>& points, double seconds);
-
-// One seat's planned turning, as the themes' plans hand it out: the ring it rides (by value,
-// so a plan stands on its own) and its lap, with events naming seat numbers.
-struct SeatRide {
-  int seat = 0;   // seat number, as in FishSeat[seat]
-  int start = 0;  // the ring point the seat is placed on
-  Ring ring;
-  Ride ride;
-};
