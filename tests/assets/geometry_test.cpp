@@ -1,7 +1,8 @@
 // The geometry that ties the pictures together: rod grips and tip, line, hook and probe,
 // fish mouths against the catch zones, eye overlays against the painted lids, the net's bag
 // against the drop zone, and the pictures that swap on one sprite. Positions and sizes are the
-// layout's, in the game's bottom-left, y-up pixels; sizes and pixels come from the real files.
+// layout's, in the game's bottom-left, y-up pixels; sizes and pixels come from the real files,
+// grips, swings and cup looks from the game's theme records (theme_rows.hpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,15 +14,13 @@
 #include <vector>
 
 #include "asset_image.hpp"
+#include "theme_rows.hpp"
 
 namespace asset_test {
 namespace {
 
 constexpr int kOpaque = 128;  // alpha from which a pixel counts as drawn
 
-struct Vec {
-  double x, y;
-};
 Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
 Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 
@@ -70,7 +69,7 @@ bool drawnNear(const AssetImage& img, Vec p, double reach) {
 
 // A point of a picture that the layout puts on something drawn.
 struct DrawnPoint {
-  const char* what;
+  std::string what;
   const char* picture;
   Vec point;
   double reach;  // 0: the pixel under the point itself; otherwise the search radius in px
@@ -86,44 +85,44 @@ TEST_P(DrawnPoints, LieOnOpaquePixels) {
       << row.what << ": nothing drawn at (" << row.point.x << ", " << row.point.y << ") of " << row.picture;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, DrawnPoints,
-    ::testing::Values(
-        DrawnPoint{"rod grip 3 on the handle", "Fishing_Hook.png", {40, 35}, 0},
-        DrawnPoint{"rod grip 2", "Fishing_Hook.png", {120, 70}, 0},
-        DrawnPoint{"rod grip 4", "Fishing_Hook.png", {190, 95}, 0},
-        DrawnPoint{"rod grip 1", "Fishing_Hook.png", {270, 110}, 0},
-        DrawnPoint{"top of the rod's tip ring, where the line hangs", "Fishing_Hook.png", {292, 150}, 1.5},
-        // The stick may end in an eyelet around the point, so its ring counts.
-        DrawnPoint{"tip of the title stick, where the title line hangs", "Splash_Title_Stick.png", {220.5, 182}, 6}),
-    [](const auto& info) { return "row" + std::to_string(info.index); });
-
-// Grabbing a grip moves the rod's anchor to fixed fractions of its canvas; each anchor must sit on
-// the drawn rod and near its grip, or the rod jumps under the finger.
-struct GripAnchor {
-  int grip;
-  Vec fraction;
-  Vec grip_point;
-};
-void PrintTo(const GripAnchor& r, std::ostream* os) { *os << "grip " << r.grip; }
-
-class GripAnchors : public ::testing::TestWithParam<GripAnchor> {};
-
-TEST_P(GripAnchors, SitOnTheRodNearTheirGrip) {
-  const GripAnchor& row = GetParam();
-  LOAD(rod, "Fishing_Hook.png");
-  const Vec anchor{row.fraction.x * rod.width(), row.fraction.y * rod.height()};
-  EXPECT_TRUE(drawnNear(rod, anchor, 0)) << "grip " << row.grip << " anchor (" << anchor.x << ", " << anchor.y
-                                         << ") is off the drawn rod";
-  EXPECT_LE(std::hypot(anchor.x - row.grip_point.x, anchor.y - row.grip_point.y), 10.0)
-      << "grip " << row.grip << " anchor is far from its grip";
+// Every theme's grips lie on the rod, then the points where the lines hang.
+std::vector<DrawnPoint> drawnPoints() {
+  std::vector<DrawnPoint> rows;
+  for (const HeldRod& r : firstHandRods())
+    if (r.grip != 0) rows.push_back({r.name + ": the grip on the rod", "Fishing_Hook.png", r.inRod, 0});
+  rows.push_back({"top of the rod's tip ring, where the line hangs", "Fishing_Hook.png", {292, 150}, 1.5});
+  // The stick may end in an eyelet around the point, so its ring counts.
+  rows.push_back({"tip of the title stick, where the title line hangs", "Splash_Title_Stick.png", {220.5, 182}, 6});
+  return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rod, GripAnchors,
-                         ::testing::Values(GripAnchor{1, {0.9, 0.7}, {270, 110}}, GripAnchor{2, {0.4, 0.5}, {120, 70}},
-                                           GripAnchor{3, {0.125, 0.2}, {40, 35}},
-                                           GripAnchor{4, {0.65, 0.62}, {190, 95}}),
-                         [](const auto& info) { return "grip" + std::to_string(info.param.grip); });
+INSTANTIATE_TEST_SUITE_P(Layout, DrawnPoints, ::testing::ValuesIn(drawnPoints()),
+                         [](const auto& info) { return "row" + std::to_string(info.index); });
+
+// Grabbing a grip moves the rod's anchor to fixed fractions of its canvas; where the rod stands
+// under the finger each anchor must sit on the drawn rod and near its grip, or the rod jumps
+// under the finger. (A theme that shifts the rod sideways anchors it off the canvas.)
+std::vector<HeldRod> gripsUnderTheFinger() {
+  std::vector<HeldRod> rows;
+  for (const HeldRod& r : firstHandRods())
+    if (r.grip != 0 && r.underFinger) rows.push_back(r);
+  return rows;
+}
+
+class GripAnchors : public ::testing::TestWithParam<HeldRod> {};
+
+TEST_P(GripAnchors, SitOnTheRodNearTheirGrip) {
+  const HeldRod& row = GetParam();
+  LOAD(rod, "Fishing_Hook.png");
+  const Vec anchor{row.anchor.x * rod.width(), row.anchor.y * rod.height()};
+  EXPECT_TRUE(drawnNear(rod, anchor, 0)) << row.name << " anchor (" << anchor.x << ", " << anchor.y
+                                         << ") is off the drawn rod";
+  EXPECT_LE(std::hypot(anchor.x - row.inRod.x, anchor.y - row.inRod.y), 10.0)
+      << row.name << " anchor is far from its grip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rod, GripAnchors, ::testing::ValuesIn(gripsUnderTheFinger()),
+                         [](const auto& info) { return info.param.name; });
 
 // The line hangs from the top of the ring: the rod ends there, nothing of it sticks out above.
 TEST(RodTip, EndsAtTheLinesAttachment) {
@@ -144,48 +143,50 @@ TEST(Line, IsAStringDownToTheHookAndClearBelowIt) {
 
 // The hook probe is an invisible copy of the hook picture on the rod, turned in step with the
 // line; it must lie over the drawn hook whatever grip holds the rod, at rest and at both ends
-// of the swing (theme 1, first hand, the case the picture sizes were chosen for).
-struct ProbeGrip {
-  const char* grip;
-  Vec anchor;  // fraction of the rod canvas
-  Vec offset;  // probe position from the anchor, rod pixels
-};
-void PrintTo(const ProbeGrip& r, std::ostream* os) { *os << r.grip; }
-struct SwingPose {
+// of the swing. The picture sizes were chosen for the first hand (its rod unmirrored) of the
+// themes whose rod stands under the finger.
+struct ProbeCase {
+  HeldRod held;
   const char* pose;
   double line, probe;  // rotations in degrees
 };
-void PrintTo(const SwingPose& r, std::ostream* os) { *os << r.pose; }
+void PrintTo(const ProbeCase& r, std::ostream* os) { *os << r.held.name << " " << r.pose; }
 
-class HookProbe : public ::testing::TestWithParam<std::tuple<ProbeGrip, SwingPose>> {};
+std::vector<ProbeCase> probeCases() {
+  std::vector<ProbeCase> rows;
+  for (const HeldRod& held : firstHandRods()) {
+    if (!held.underFinger) continue;
+    rows.push_back({held, "rest", 0, 0});
+    rows.push_back({held, "swungLeft", held.lineSwing[0], held.probeSwing[0]});
+    rows.push_back({held, "swungRight", held.lineSwing[1], held.probeSwing[1]});
+  }
+  return rows;
+}
+
+class HookProbe : public ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(HookProbe, OverlapsTheDrawnHook) {
-  const auto& [grip, pose] = GetParam();
+  const ProbeCase& row = GetParam();
   LOAD(rod, "Fishing_Hook.png");
   LOAD(line, "Line_Level2.png");
   LOAD(hook, "Fishing_Hook1.png");
   // Drawn hook: the line pivots on its top centre at (292, 150) of the rod; the hook hangs at (2, 165) of the line.
   const Vec linePivot{292, 150};
   const Vec hookInLine{2 - 0.5 * line.width(), 165.0 - line.height()};
-  const Vec hookCentre = linePivot + rotate(hookInLine, pose.line);
-  const Box drawn = rotatedBounds(hookCentre, hook.width(), hook.height(), pose.line);
+  const Vec hookCentre = linePivot + rotate(hookInLine, row.line);
+  const Box drawn = rotatedBounds(hookCentre, hook.width(), hook.height(), row.line);
   // Probe: the hook picture at 0.9 with anchor (0.5, 28.7), placed at the grip's anchor plus offset.
-  const Vec probePivot{grip.anchor.x * rod.width() + grip.offset.x, grip.anchor.y * rod.height() + grip.offset.y};
+  const Vec probePivot{row.held.anchor.x * rod.width() + row.held.probe.x,
+                       row.held.anchor.y * rod.height() + row.held.probe.y};
   const double probeScale = 0.9;
-  const Vec probeCentre = probePivot + rotate({0, -(28.7 - 0.5) * probeScale * hook.height()}, pose.probe);
-  const Box probe = rotatedBounds(probeCentre, probeScale * hook.width(), probeScale * hook.height(), pose.probe);
-  EXPECT_GT(intersection(drawn, probe).area(), 0.0) << grip.grip << ", " << pose.pose << ": probe " << describe(probe)
-                                                    << " misses the drawn hook " << describe(drawn);
+  const Vec probeCentre = probePivot + rotate({0, -(28.7 - 0.5) * probeScale * hook.height()}, row.probe);
+  const Box probe = rotatedBounds(probeCentre, probeScale * hook.width(), probeScale * hook.height(), row.probe);
+  EXPECT_GT(intersection(drawn, probe).area(), 0.0) << row.held.name << ", " << row.pose << ": probe "
+                                                    << describe(probe) << " misses the drawn hook " << describe(drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Theme1Hand1, HookProbe,
-    ::testing::Combine(
-        ::testing::Values(ProbeGrip{"grip1", {0.9, 0.7}, {40, 340}}, ProbeGrip{"grip2", {0.4, 0.5}, {175, 370}},
-                          ProbeGrip{"grip3", {0.125, 0.2}, {270, 420}}, ProbeGrip{"grip4", {0.65, 0.62}, {100, 355}},
-                          ProbeGrip{"creation", {0.1, 0.3}, {280, 400}}),
-        ::testing::Values(SwingPose{"rest", 0, 0}, SwingPose{"swungLeft", -8, -4.8}, SwingPose{"swungRight", 10, 6.8})),
-    [](const auto& info) { return std::string(std::get<0>(info.param).grip) + "_" + std::get<1>(info.param).pose; });
+INSTANTIATE_TEST_SUITE_P(FirstHand, HookProbe, ::testing::ValuesIn(probeCases()),
+                         [](const auto& info) { return info.param.held.name + "_" + info.param.pose; });
 
 // Pixels of a picture as a mask, with the few shape operations the eye and mouth checks need.
 struct Mask {
@@ -296,21 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Designs, FishMouth, ::testing::Range(1, 9),
 
 // A seat (cup) carries the fish as a child; the catch zone is the hook picture at 1.44 x 1.04,
 // centred `lift` above the seat's position, in the seat's parent space.
-struct Seat {
-  const char* theme;
-  const char* picture;
-  double seatScale;
-  Vec fish;  // fish position in the seat, seat pixels
-  double fishScale;
-  double lift;
-};
-void PrintTo(const Seat& r, std::ostream* os) { *os << r.theme; }
-
-class CatchZone : public ::testing::TestWithParam<std::tuple<Seat, int>> {};
+class CatchZone : public ::testing::TestWithParam<std::tuple<CupLook, int>> {};
 
 TEST_P(CatchZone, CoversTheOpenMouth) {
   const auto& [seat, design] = GetParam();
-  LOAD(cup, seat.picture);
+  LOAD(cup, seat.cup);
   LOAD(fish, fishName(design, "Toy_Fish.png"));
   LOAD(hook, "Fishing_Hook1.png");
   const Box m = openMouth(design);
@@ -326,23 +317,26 @@ TEST_P(CatchZone, CoversTheOpenMouth) {
   const Box zone = rotatedBounds({0, seat.lift}, 1.44 * hook.width(), 1.04 * hook.height(), 0);
   const Vec centre{0.5 * (mouth.x0 + mouth.x1), 0.5 * (mouth.y0 + mouth.y1)};
   EXPECT_TRUE(centre.x > zone.x0 && centre.x < zone.x1 && centre.y > zone.y0 && centre.y < zone.y1)
-      << seat.theme << ", design " << design << ": mouth centre (" << centre.x << ", " << centre.y
+      << seat.name << ", design " << design << ": mouth centre (" << centre.x << ", " << centre.y
       << ") outside the zone " << describe(zone);
   EXPECT_GE(intersection(mouth, zone).area(), 0.75 * mouth.area())
-      << seat.theme << ", design " << design << ": mouth " << describe(mouth) << " mostly outside the zone "
+      << seat.name << ", design " << design << ": mouth " << describe(mouth) << " mostly outside the zone "
       << describe(zone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Themes, CatchZone,
-    ::testing::Combine(::testing::Values(Seat{"theme1", "Fishing_Dish1_1.png", 0.85, {52, 40}, 1.0, 40},
-                                         Seat{"theme2outer", "Fishing_Dish2_1.png", 1.0, {60, 40}, 1.0, 40},
-                                         Seat{"theme2inner", "Fishing_Dish2_1_1_1.png", 1.0, {43, 28}, 0.7, 20},
-                                         Seat{"theme3", "Fishing_Dish3_1.png", 1.0, {42, 33}, 0.8, 40}),
-                       ::testing::Range(1, 9)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).theme) + "_design" + std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Themes, CatchZone, ::testing::Combine(::testing::ValuesIn(cupLooks()), ::testing::Range(1, 9)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + "_design" + std::to_string(std::get<1>(info.param));
+                         });
+
+// The farthest any theme's cup puts the eye from its fish, in fish-canvas pixels (both are
+// drawn at the look's fish scale), rounded up.
+int seatedEyeOffset() {
+  double farthest = 0;
+  for (const CupLook& look : cupLooks())
+    farthest = std::max(farthest, std::hypot(look.eye.x - look.fish.x, look.eye.y - look.fish.y) / look.fishScale);
+  return int(std::ceil(farthest));
+}
 
 // A fish body and the eye overlay drawn over it at the same place.
 struct EyePair {
@@ -414,8 +408,8 @@ Mask paintedLids(const char* family, int design) {
 }
 
 // Under each open eye the body shows a shut lid, so that the fish blinks when the overlay hides.
-// On the seats the themes place the eye up to 4 px away from its fish, so there every lid pixel
-// must keep `margin` px of eye all round it.
+// On the seats the themes place the eye a few pixels away from its fish, so there every lid
+// pixel must keep `margin` px of eye all round it.
 TEST_P(EyeOverlay, CoversThePaintedLids) {
   const auto& [pair, design] = GetParam();
   LOAD(body, fishName(design, pair.body));
@@ -452,18 +446,19 @@ TEST_P(EyeOverlay, CoversThePaintedLids) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, EyeOverlay,
-                         ::testing::Combine(::testing::Values(EyePair{"Toy_Fish2.png", "Toy_Fish2eye.png", 4},
-                                                              EyePair{"Toy_Fish.png", "Toy_Fish_eye.png", 4},
-                                                              // On the hook and in the net the eye sits at
-                                                              // the fish's centre, offset 0.
-                                                              EyePair{"Toy_Fish3.png", "Toy_Fish3eye.png", -1}),
-                                            ::testing::Range(1, 9)),
-                         [](const auto& info) {
-                           std::string s = std::get<0>(info.param).body;
-                           s = s.substr(0, s.find('.'));
-                           return s + "_design" + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Designs, EyeOverlay,
+    ::testing::Combine(::testing::Values(EyePair{"Toy_Fish2.png", "Toy_Fish2eye.png", seatedEyeOffset()},
+                                         EyePair{"Toy_Fish.png", "Toy_Fish_eye.png", seatedEyeOffset()},
+                                         // On the hook and in the net the eye sits at
+                                         // the fish's centre, offset 0.
+                                         EyePair{"Toy_Fish3.png", "Toy_Fish3eye.png", -1}),
+                       ::testing::Range(1, 9)),
+    [](const auto& info) {
+      std::string s = std::get<0>(info.param).body;
+      s = s.substr(0, s.find('.'));
+      return s + "_design" + std::to_string(std::get<1>(info.param));
+    });
 
 // Where the net sits once it has slid in, and where its drop zone is, for each hand.
 struct NetPlacement {

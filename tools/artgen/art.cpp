@@ -3,10 +3,6 @@
 //   artgen --sheet FILE OUTDIR  writes one PNG showing every picture found in OUTDIR
 #include "art.hpp"
 
-#ifdef FC_HAVE_ASSET_CATALOGUE
-#include "screen/asset_catalogue.hpp"
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <cassert>
@@ -59,7 +55,7 @@ bool renderPicture(const art::Picture& pic, const fs::path& dir) {
   return ok;
 }
 
-// True when the registry is usable: every name unique, every size positive.
+// True when the registry is usable: every name unique and catalogued, every picture painted.
 bool registryIsSound(const std::vector<art::Picture>& pictures) {
   std::set<std::string> seen;
   bool ok = true;
@@ -68,8 +64,12 @@ bool registryIsSound(const std::vector<art::Picture>& pictures) {
       std::fprintf(stderr, "artgen: picture %s is registered twice\n", pic.name.c_str());
       ok = false;
     }
-    if (pic.width <= 0 || pic.height <= 0 || !pic.paint) {
-      std::fprintf(stderr, "artgen: picture %s has no size or no painter\n", pic.name.c_str());
+    if (pic.width <= 0 || pic.height <= 0) {
+      std::fprintf(stderr, "artgen: picture %s is not in the game's asset catalogue\n", pic.name.c_str());
+      ok = false;
+    }
+    if (!pic.paint) {
+      std::fprintf(stderr, "artgen: picture %s has no painter\n", pic.name.c_str());
       ok = false;
     }
   }
@@ -170,32 +170,18 @@ int writeSheet(const fs::path& sheet, const fs::path& dir) {
   return 0;
 }
 
-// Compares the registry with the game's asset catalogue: every catalogued picture must be
-// registered at its catalogued size. Returns the number of problems (each named on stderr).
+// Every catalogued picture must be registered (the sizes come from the catalogue itself).
+// Returns the number of missing ones, each named on stderr.
 int checkCatalogue(const std::vector<art::Picture>& pictures) {
-  int problems = 0;
-#ifdef FC_HAVE_ASSET_CATALOGUE
-  std::set<std::string> catalogued;
+  int missing = 0;
   for (const auto& entry : assets::kPictures) {
-    catalogued.insert(entry.name);
-    auto it =
-        std::find_if(pictures.begin(), pictures.end(), [&](const art::Picture& p) { return p.name == entry.name; });
-    if (it == pictures.end()) {
+    const auto drawn = [&](const art::Picture& p) { return p.name == entry.name; };
+    if (std::none_of(pictures.begin(), pictures.end(), drawn)) {
       std::fprintf(stderr, "artgen: catalogued picture %s is not drawn by any painter\n", entry.name);
-      ++problems;
-    } else if (it->width != entry.width || it->height != entry.height) {
-      std::fprintf(stderr, "artgen: %s is drawn at %dx%d but catalogued as %dx%d\n", entry.name, it->width, it->height,
-                   entry.width, entry.height);
-      ++problems;
+      ++missing;
     }
   }
-  for (const auto& pic : pictures)
-    if (catalogued.count(pic.name) == 0)
-      std::fprintf(stderr, "artgen: note: %s is drawn but the game does not name it\n", pic.name.c_str());
-#else
-  (void)pictures;
-#endif
-  return problems;
+  return missing;
 }
 
 int renderAll(const fs::path& dir) {

@@ -361,18 +361,18 @@ void paintDish3(cairo_t* cr, const DishLook& look) {
 }
 
 // Registers the three colourings of one toy.
-void registerFamily(const std::string& stem, int w, int h, void (*paint)(cairo_t*, const DishLook&)) {
+void registerFamily(const std::string& stem, void (*paint)(cairo_t*, const DishLook&)) {
   for (int v = 1; v <= 3; ++v) {
     const DishLook* look = &kLooks[v - 1];
-    Registrar(stem + std::to_string(v) + ".png", w, h, [paint, look](cairo_t* cr) { paint(cr, *look); });
+    Registrar(stem + std::to_string(v) + ".png", [paint, look](cairo_t* cr) { paint(cr, *look); });
   }
 }
 
 const bool kDishesRegistered = [] {
-  registerFamily("Dish1_", 600, 520, paintDish1);
-  registerFamily("Dish2_Down_", 620, 500, paintDish2Down);
-  registerFamily("Dish2_Up_", 440, 340, paintDish2Up);
-  registerFamily("Dish3_", 640, 540, paintDish3);
+  registerFamily("Dish1_", paintDish1);
+  registerFamily("Dish2_Down_", paintDish2Down);
+  registerFamily("Dish2_Up_", paintDish2Up);
+  registerFamily("Dish3_", paintDish3);
   return true;
 }();
 

@@ -47,6 +47,8 @@ inline constexpr Rgba peach = hex(0xffd3b0);
 inline constexpr Rgba wood = hex(0xd9a066);
 inline constexpr Rgba woodDark = hex(0xa8703d);
 inline constexpr Rgba shadow = hex(0x3a2848, 0.28);  // soft ground shadow
+// Each theme's own colour (theme n at [n - 1]): its title band, badges and choice card.
+inline constexpr Rgba themes[3] = {hex(0x3e8ef7), hex(0xff7a45), hex(0x9b6bde)};
 }  // namespace palette
 
 // Linear blend of two colours, t = 0 gives a, t = 1 gives b.

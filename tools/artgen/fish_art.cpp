@@ -1,24 +1,26 @@
 // The toy fish (eight designs, six pictures each) and the four seat cups they ride in.
 //
-// Registration that every picture here relies on (fish canvas 112 x 132):
+// Registration that every picture here relies on (the fish canvas is 112 x 132):
 // - the upright fish stands in its cup: its lower edge is the cup's front lip, lowest at
 //   (56, 48); its mouth is centred on (56, 113);
 // - the eye pictures are full-canvas overlays; their open eyes cover the painted lids with
 //   at least 4 px to spare all round, because the seats place the eye a few pixels off;
 // - the hanging fish has its mouth near (61, 118), where the line enters.
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art.hpp"
 #include "draw.hpp"
+#include "game_toys.hpp"
 
 using namespace art;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kFishW = 112, kFishH = 132;
 
 enum class Pattern { Spots, Bands, Dots, Scales, Stripes, Stars, Hearts, Zigzag };
 
@@ -411,12 +413,12 @@ const bool kFishRegistered = [] {
     const FishDesign& d = kDesigns[k - 1];
     unsigned seed = 1000u + static_cast<unsigned>(k);
     std::string n = std::to_string(k);
-    Registrar(n + "Toy_Fish2.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
-    Registrar(n + "Toy_Fish2eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, false); });
-    Registrar(n + "Toy_Fish.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
-    Registrar(n + "Toy_Fish_eye.png", kFishW, kFishH, [](cairo_t* cr) { paintUprightEyes(cr, true); });
-    Registrar(n + "Toy_Fish3.png", kFishW, kFishH, [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
-    Registrar(n + "Toy_Fish3eye.png", kFishW, kFishH, [](cairo_t* cr) { paintHangingEyes(cr); });
+    Registrar(n + "Toy_Fish2.png", [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, false); });
+    Registrar(n + "Toy_Fish2eye.png", [](cairo_t* cr) { paintUprightEyes(cr, false); });
+    Registrar(n + "Toy_Fish.png", [&d, seed](cairo_t* cr) { paintUprightFish(cr, d, seed, true); });
+    Registrar(n + "Toy_Fish_eye.png", [](cairo_t* cr) { paintUprightEyes(cr, true); });
+    Registrar(n + "Toy_Fish3.png", [&d, seed](cairo_t* cr) { paintHangingFish(cr, d, seed); });
+    Registrar(n + "Toy_Fish3eye.png", [](cairo_t* cr) { paintHangingEyes(cr); });
   }
   return true;
 }();
@@ -495,12 +497,43 @@ void paintCup(cairo_t* cr, Cup c, Rgba colour, Rgba band) {
 }
 
 const Rgba kCupColour = hex(0xfff3d6);
-const Rgba kCupBand = hex(0x4d96ff);
+
+// One seat cup: its opening's half-axes and the colour of its band. The cup is centred on its
+// canvas, and its front lip is where the game stands the fish in it.
+struct CupDesign {
+  const char* picture;
+  double rx, ry;
+  Rgba band;
+};
+
+// clang-format off
+const CupDesign kCups[] = {
+    // picture                    rx    ry    band
+    {"Fishing_Dish1_1.png",      47,   10.5, hex(0xf2545b)},
+    {"Fishing_Dish2_1.png",      48,   10.5, hex(0x4d96ff)},
+    {"Fishing_Dish2_1_1_1.png",  33.5,  7.5, hex(0xffa62b)},
+    {"Fishing_Dish3_1.png",      38,    8.5, hex(0x9b6bde)},
+};
+// clang-format on
+
+// The lowest point of the upright fish's lower edge, in fish pixels (see the top of the file).
+constexpr double kFishLipY = 48;
+
+void paintCupDesign(cairo_t* cr, const CupDesign& d) {
+  const std::optional<toys::StandingFish> fish = toys::fishInCup(d.picture);
+  const assets::PictureEntry* canvas = assets::findPicture(d.picture);
+  const assets::PictureEntry* fishCanvas = assets::findPicture(toys::seatedFish(1, false).body);
+  if (!fish || !canvas || !fishCanvas) {
+    std::fprintf(stderr, "artgen: no theme stands a fish in %s\n", d.picture);
+    return;
+  }
+  const double lipY = fish->centreY + fish->scale * (kFishLipY - fishCanvas->height / 2.0);
+  paintCup(cr, {canvas->width / 2.0, lipY, d.rx, d.ry}, kCupColour, d.band);
+}
+
+const bool kCupsRegistered = [] {
+  for (const CupDesign& d : kCups) Registrar(d.picture, [&d](cairo_t* cr) { paintCupDesign(cr, d); });
+  return true;
+}();
 
 }  // namespace
-
-// Seat sizes and lip heights come from where the game puts each fish in its seat.
-FC_PICTURE("Fishing_Dish1_1.png", 104, 80) { paintCup(cr, {52, 22, 47, 10.5}, kCupColour, hex(0xf2545b)); }
-FC_PICTURE("Fishing_Dish2_1.png", 120, 94) { paintCup(cr, {60, 22, 48, 10.5}, kCupColour, kCupBand); }
-FC_PICTURE("Fishing_Dish2_1_1_1.png", 86, 82) { paintCup(cr, {43, 15.4, 33.5, 7.5}, kCupColour, hex(0xffa62b)); }
-FC_PICTURE("Fishing_Dish3_1.png", 84, 61) { paintCup(cr, {42, 18.6, 38, 8.5}, kCupColour, hex(0x9b6bde)); }

@@ -14,7 +14,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Each theme's own colour, used by its title band and badges.
-const Rgba kThemeColour[3] = {hex(0x3e8ef7), hex(0xff7a45), hex(0x9b6bde)};
+constexpr const Rgba* kThemeColour = palette::themes;
 
 void menuButton(cairo_t* cr, Rgba face, IconPath icon) {
   IconSlot s = roundButton(cr, 42, 42, 41, face);
@@ -52,7 +52,7 @@ void cloud(cairo_t* cr, double cx, double cy, double w, double alpha) {
 
 }  // namespace
 
-FC_PICTURE("Play_Background.png", 640, 1136) {
+FC_PICTURE("Play_Background.png") {
   // Sky to a calm sea; the lower backdrop covers the bottom with the deck.
   cairo_rectangle(cr, 0, 0, 640, 1136);
   fillVertical(cr, 560, hex(0xcdeeff), 1136, hex(0x6ccaf5));
@@ -78,7 +78,7 @@ FC_PICTURE("Play_Background.png", 640, 1136) {
   cairo_new_path(cr);
 }
 
-FC_PICTURE("Play_BackgroundDownSide.png", 640, 1136) {
+FC_PICTURE("Play_BackgroundDownSide.png") {
   // A wooden deck in perspective under the toy, fading out at its far edge near y 500.
   const double top = 500, vx = 320, vy = 1500;
   cairo_rectangle(cr, 0, 0, 640, top);
@@ -214,46 +214,46 @@ void timerBadge(cairo_t* cr, Rgba colour) {
 
 }  // namespace
 
-FC_PICTURE("Thame1.png", 640, 132) { themeBand(cr, kThemeColour[0]); }
-FC_PICTURE("Thame2.png", 640, 132) { themeBand(cr, kThemeColour[1]); }
-FC_PICTURE("Thame3.png", 640, 132) { themeBand(cr, kThemeColour[2]); }
-FC_PICTURE("Thame1_Fishing.png", 130, 66) { fishBadge(cr, kThemeColour[0]); }
-FC_PICTURE("Thame2_fishing.png", 130, 66) { fishBadge(cr, kThemeColour[1]); }
-FC_PICTURE("Thame3_fishing.png", 130, 66) { fishBadge(cr, kThemeColour[2]); }
-FC_PICTURE("Thame1_timer.png", 180, 66) { timerBadge(cr, kThemeColour[0]); }
-FC_PICTURE("Thame2_timer.png", 180, 66) { timerBadge(cr, kThemeColour[1]); }
-FC_PICTURE("Thame3_timer.png", 180, 66) { timerBadge(cr, kThemeColour[2]); }
+FC_PICTURE("Thame1.png") { themeBand(cr, kThemeColour[0]); }
+FC_PICTURE("Thame2.png") { themeBand(cr, kThemeColour[1]); }
+FC_PICTURE("Thame3.png") { themeBand(cr, kThemeColour[2]); }
+FC_PICTURE("Thame1_Fishing.png") { fishBadge(cr, kThemeColour[0]); }
+FC_PICTURE("Thame2_fishing.png") { fishBadge(cr, kThemeColour[1]); }
+FC_PICTURE("Thame3_fishing.png") { fishBadge(cr, kThemeColour[2]); }
+FC_PICTURE("Thame1_timer.png") { timerBadge(cr, kThemeColour[0]); }
+FC_PICTURE("Thame2_timer.png") { timerBadge(cr, kThemeColour[1]); }
+FC_PICTURE("Thame3_timer.png") { timerBadge(cr, kThemeColour[2]); }
 
 // Left arrow on a symmetric face: the game mirrors it for the right-hand arrow.
-FC_PICTURE("Next_BT.png", 84, 84) { menuButton(cr, palette::orange, iconArrowLeft); }
+FC_PICTURE("Next_BT.png") { menuButton(cr, palette::orange, iconArrowLeft); }
 
-FC_PICTURE("BT_setting.png", 84, 84) { menuButton(cr, palette::blue, iconGear); }
-FC_PICTURE("BT_On_Music.png", 84, 84) { menuButton(cr, palette::violet, iconMusicNote); }
-FC_PICTURE("BT_Off_Music.png", 84, 84) {
+FC_PICTURE("BT_setting.png") { menuButton(cr, palette::blue, iconGear); }
+FC_PICTURE("BT_On_Music.png") { menuButton(cr, palette::violet, iconMusicNote); }
+FC_PICTURE("BT_Off_Music.png") {
   IconSlot s = roundButton(cr, 42, 42, 41, hex(0xa99bbd));
   paintIcon(cr, s, iconMusicNote, palette::white, darker(hex(0xa99bbd), 0.35));
   paintIcon(cr, s, iconStrike, palette::red, darker(palette::red, 0.45));
 }
-FC_PICTURE("BT_like.png", 84, 84) { menuButton(cr, palette::pink, iconHeart); }
-FC_PICTURE("BT_Share.png", 84, 84) { menuButton(cr, palette::teal, iconShare); }
+FC_PICTURE("BT_like.png") { menuButton(cr, palette::pink, iconHeart); }
+FC_PICTURE("BT_Share.png") { menuButton(cr, palette::teal, iconShare); }
 
-FC_PICTURE("BT_Home1.png", 130, 130) { popupButton(cr, palette::blue, iconHouse); }
-FC_PICTURE("BT_Restor2.png", 130, 130) { popupButton(cr, palette::orange, iconReplay); }
-FC_PICTURE("BT_Next3.png", 130, 130) { popupButton(cr, palette::green, iconArrowRight); }
+FC_PICTURE("BT_Home1.png") { popupButton(cr, palette::blue, iconHouse); }
+FC_PICTURE("BT_Restor2.png") { popupButton(cr, palette::orange, iconReplay); }
+FC_PICTURE("BT_Next3.png") { popupButton(cr, palette::green, iconArrowRight); }
 
 // Star2 leans left, Star1 right; Star2 is also the rod's invisible grip (at 0.6).
-FC_PICTURE("Star2.png", 120, 115) { goldStar(cr, 60, 55, 53, 9); }
-FC_PICTURE("Star3.png", 140, 134) { goldStar(cr, 70, 64, 63, 0); }
-FC_PICTURE("Star1.png", 120, 115) { goldStar(cr, 60, 55, 53, -9); }
+FC_PICTURE("Star2.png") { goldStar(cr, 60, 55, 53, 9); }
+FC_PICTURE("Star3.png") { goldStar(cr, 70, 64, 63, 0); }
+FC_PICTURE("Star1.png") { goldStar(cr, 60, 55, 53, -9); }
 
 // Never seen (opacity 0): the net's drop target. Only its size matters.
-FC_PICTURE("Nett_Dummy.png", 170, 120) {
+FC_PICTURE("Nett_Dummy.png") {
   cairo_rectangle(cr, 0, 0, 170, 120);
   fill(cr, hex(0x7fd3f7));
   cairo_new_path(cr);
 }
 
-FC_PICTURE("AlertBlack.png", 640, 1136) {
+FC_PICTURE("AlertBlack.png") {
   cairo_rectangle(cr, 0, 0, 640, 1136);
   fill(cr, hex(0x000000));
   cairo_new_path(cr);
@@ -313,7 +313,7 @@ void rodTube(cairo_t* cr, double g0, double g1, double w0, double w1) {
 
 // The toy rod. Its centre line passes the four grips the game defines; the line hangs from
 // the top of the tip ring at (292, 150).
-FC_PICTURE("Fishing_Hook.png", 300, 157) {
+FC_PICTURE("Fishing_Hook.png") {
   const Rgba pole = hex(0xffc93c), handle = hex(0xf2545b);
   // Pole, from the handle's end to the tip, tapering 26 -> 8.
   cairo_new_path(cr);
@@ -389,7 +389,7 @@ FC_PICTURE("Fishing_Hook.png", 300, 157) {
 }
 
 // The line: a thin string from the top down to the hook's eye; nothing below it.
-FC_PICTURE("Line_Level2.png", 4, 704) {
+FC_PICTURE("Line_Level2.png") {
   cairo_rectangle(cr, 1, 179, 2, 704 - 179);
   fill(cr, hex(0x4a3551, 0.9));
   cairo_new_path(cr);
@@ -401,7 +401,7 @@ FC_PICTURE("Line_Level2.png", 4, 704) {
 
 // J-hook with its eye at the top centre; it also serves as the invisible probe and zones.
 // A chunky toy hook in bright red, so it reads over the blue plate and every fish.
-FC_PICTURE("Fishing_Hook1.png", 24, 33) {
+FC_PICTURE("Fishing_Hook1.png") {
   const Rgba red = hex(0xf2454f);
   auto shape = [&] {
     cairo_new_path(cr);
@@ -482,7 +482,7 @@ const Rgba kHoopColour = hex(0xff8a3d);
 }  // namespace
 
 // Back of the landing net: far half of the hoop, back mesh and the handle.
-FC_PICTURE("Net2.png", 420, 180) {
+FC_PICTURE("Net2.png") {
   // Handle from the hoop's right side to the top-right corner.
   cairo_new_path(cr);
   bar(cr, 193, 155, 410, 172, 12);
@@ -508,7 +508,7 @@ FC_PICTURE("Net2.png", 420, 180) {
 }
 
 // Front of the net, drawn over the caught fish: near half of the hoop and a light mesh.
-FC_PICTURE("Net1.png", 420, 180) {
+FC_PICTURE("Net1.png") {
   bagPath(cr);
   fill(cr, hex(0xffffff, 0.08));
   cairo_save(cr);
@@ -671,7 +671,7 @@ void starSocket(cairo_t* cr, double cx, double cy, double r, double tilt) {
 
 // Game over (the clock ran out): an alarm clock on a ribbon; rows for the level time, the
 // number of fish and the number caught, whose values the game writes at x 460.
-FC_PICTURE("Alert2.png", 640, 680) {
+FC_PICTURE("Alert2.png") {
   board(cr, 640);
   ribbon(cr, 320, 548, 400, 70, 18, hex(0xff8a3d));
   clockIcon(cr, 320, 556, 46, palette::red);
@@ -690,7 +690,7 @@ FC_PICTURE("Alert2.png", 640, 680) {
 
 // Level complete: a ribbon with star sockets behind the three stars, a cheer, and the
 // catch count with a full net beside it.
-FC_PICTURE("Alert1.png", 640, 680) {
+FC_PICTURE("Alert1.png") {
   board(cr, 640);
   // Arched ribbon behind the stars.
   cairo_new_path(cr);
