@@ -8,12 +8,14 @@ namespace engine::sdl {
 
 class Mixer {
  public:
-  Mixer();   // opens the device (SDL's dummy driver in headless runs); failure: silent
+  Mixer();  // opens the device (SDL's dummy driver in headless runs); failure: silent
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
   bool open() const;
+  // The device in use: "pulseaudio, 44100 Hz, 2 channels"; "none" when silent.
+  std::string device() const;
   bool playMusic(const std::string& path, bool loop);  // false: missing file or no device
   void pauseMusic();
   void resumeMusic();
