@@ -49,9 +49,23 @@ else()
   add_custom_target(font_assets ALL)
 endif()
 
+# The window's icon: the application icon at 128 px from the art generator's icon set.
+if(TARGET app_icons)
+  set(fc_window_icon ${FC_ASSET_DIR}/icon-128.png)
+  add_custom_command(
+    OUTPUT ${fc_window_icon}
+    COMMAND ${CMAKE_COMMAND} -E copy ${FC_ICON_DIR}/icon-128.png ${fc_window_icon}
+    DEPENDS app_icons ${CMAKE_CURRENT_BINARY_DIR}/tools/artgen/icons.stamp
+    COMMENT "Copying the window icon into ${FC_ASSET_DIR}"
+    VERBATIM)
+  add_custom_target(icon_assets ALL DEPENDS ${fc_window_icon})
+else()
+  add_custom_target(icon_assets ALL)
+endif()
+
 # Everything the game reads; the pictures come from tools/artgen when it is part of the tree.
 add_custom_target(assets ALL)
-add_dependencies(assets sound_assets font_assets)
+add_dependencies(assets sound_assets font_assets icon_assets)
 if(TARGET art_assets)
   add_dependencies(assets art_assets)
 endif()

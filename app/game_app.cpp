@@ -1,28 +1,20 @@
 #include "app/game_app.hpp"
 
-#include <cstdio>
 #include <memory>
 
+#include "engine/debug_log.hpp"
 #include "engine/engine.hpp"
 #include "frontend/loading_screen.hpp"
 #include "host/native_start.hpp"
 #include "screen/scene_layer.hpp"
 #include "screen/shared_state.hpp"
 
-#ifdef __ANDROID__
-#include <android/log.h>
-#endif
-
 namespace {
 std::unique_ptr<GameApp> g_app;
 }
 
 void fcNativeStart() {
-#ifdef __ANDROID__
-  __android_log_print(ANDROID_LOG_DEBUG, "main", "native start-up: creating the application");
-#else
-  std::fprintf(stderr, "main: native start-up: creating the application\n");
-#endif
+  engine::debugLog("main", "native start-up: creating the application");
   auto fresh = std::make_unique<GameApp>();
   std::unique_ptr<GameApp> old = std::move(g_app);
   g_app = std::move(fresh);

@@ -14,8 +14,8 @@ class GameApp : public engine::Application {
 };
 
 // The native start-up hook's work: writes the one start-up debug line (Android log tag
-// "main"; stderr on the desktop) and puts a new GameApp in the owner slot, destroying any
-// older one after the new one has taken its place.
+// "main", through engine::debugLog: a desktop host shows it only when asked) and puts a new GameApp in the owner slot,
+// destroying any older one after the new one has taken its place.
 void fcNativeStart();
 // The host's background and foreground: the slot's GameApp hooks, when there is an app and
 // an engine (see host/native_start.hpp).

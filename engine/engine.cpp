@@ -54,13 +54,15 @@ bool Engine::createView(const std::string& name) {
   vc.width = config_.width;
   vc.height = config_.height;
   vc.headless = config_.headless;
-  vc.title = name;
+  vc.title = config_.windowTitle.empty() ? name : config_.windowTitle;
   auto video = std::make_unique<sdl::Video>(vc);
   if (!video->ok()) {
     viewError_ = video->error();
     return false;
   }
   video_ = std::move(video);
+  // A window without its icon is still the whole game: the host asks hasIcon() and says so.
+  if (!config_.windowIcon.empty()) video_->setIcon(config_.windowIcon);
   textures_->setVideo(video_.get());
   return true;
 }

@@ -36,7 +36,9 @@ struct EngineConfig {
   bool video = true;     // false: no drawing backend at all (pictures are empty)
   bool audio = true;     // false: no mixer (silent; the audio log still works)
   std::string assetDir = "assets";
-  std::string storePath;  // settings file; empty: in memory only
+  std::string storePath;    // settings file; empty: in memory only
+  std::string windowTitle;  // the window's title; empty: the view's name
+  std::string windowIcon;   // PNG shown as the window's icon; empty: none
 };
 
 class Engine {
@@ -55,6 +57,8 @@ class Engine {
   bool createView(const std::string& name);
   const std::string& viewError() const { return viewError_; }
   sdl::Video* video() const { return video_.get(); }
+  // The sound output; null when the engine was made without audio.
+  const sdl::Mixer* mixer() const { return mixer_.get(); }
   Size windowSize() const;
   void setFrameInterval(double seconds);  // only 1/60 is supported
 

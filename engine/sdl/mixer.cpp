@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -75,6 +76,15 @@ Mixer::~Mixer() {
 }
 
 bool Mixer::open() const { return impl_->open; }
+
+std::string Mixer::device() const {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (!impl_->open || Mix_QuerySpec(&frequency, &format, &channels) == 0) return "none";
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return std::string(driver ? driver : "an unknown audio driver") + ", " + std::to_string(frequency) + " Hz, " +
+         std::to_string(channels) + " channels";
+}
 
 bool Mixer::playMusic(const std::string& path, bool loop) {
   Impl& m = *impl_;

@@ -14,6 +14,8 @@ class Mixer {
   Mixer& operator=(const Mixer&) = delete;
 
   bool open() const;
+  // The device in use: "pulseaudio, 44100 Hz, 2 channels"; "none" when silent.
+  std::string device() const;
   bool playMusic(const std::string& path, bool loop);  // false: missing file or no device
   void pauseMusic();
   void resumeMusic();

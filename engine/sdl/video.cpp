@@ -187,6 +187,7 @@ struct Video::Impl {
   std::shared_ptr<const void> alive;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // null: could not be opened
   std::vector<SDL_Vertex> scratch;                         // reused by every draw call
+  bool iconShown = false;
   bool software = false;       // SDL's software renderer: sprites take the resized-copy path
   unsigned long useClock = 0;  // orders the resized copies by last use
 
@@ -362,6 +363,33 @@ Video::~Video() {
 bool Video::ok() const { return impl_->ok; }
 const std::string& Video::error() const { return impl_->error; }
 bool Video::headless() const { return impl_->config.headless; }
+bool Video::setIcon(const std::string& path) {
+  Impl& m = *impl_;
+  if (!m.window) return false;
+  SDL_Surface* picture = IMG_Load(path.c_str());
+  if (!picture) return false;
+  SDL_SetWindowIcon(m.window, picture);
+  SDL_FreeSurface(picture);
+  m.iconShown = true;
+  return true;
+}
+
+bool Video::hasIcon() const { return impl_->iconShown; }
+
+std::string Video::title() const {
+  if (!impl_->window) return impl_->config.title;
+  return SDL_GetWindowTitle(impl_->window);
+}
+
+std::string Video::rendererName() const {
+  const Impl& m = *impl_;
+  SDL_RendererInfo info;
+  if (!m.renderer || SDL_GetRendererInfo(m.renderer, &info) != 0) return "none";
+  if (!m.window) return std::string(info.name) + " (headless)";
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return std::string(info.name) + " on " + (driver ? driver : "an unknown video driver");
+}
+
 int Video::width() const { return impl_->config.width; }
 int Video::height() const { return impl_->config.height; }
 

@@ -73,6 +73,14 @@ class Video {
   bool ok() const;
   const std::string& error() const;
   bool headless() const;
+  // Shows a PNG as the window's icon. False headless or when the picture cannot be read.
+  bool setIcon(const std::string& path);
+  // A setIcon() picture is shown.
+  bool hasIcon() const;
+  // The window's title as the window system has it; headless: the configured title.
+  std::string title() const;
+  // Which SDL renderer draws, on which video driver: "opengl on x11", "software (headless)".
+  std::string rendererName() const;
   int width() const;  // scene width in pixels (never changes with window resizing)
   int height() const;
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_run.hpp"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/engine.hpp"
@@ -40,6 +41,10 @@ void loopWindow(GameRun& run) {
 
 int runOnDesktop(RunOptions options) {
   const bool headless = options.headless;
+  // The window's class (X11) and app id (Wayland) name the menu entry, so the task bar shows
+  // the entry's name and icon for the window. A value from the environment still wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", FC_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", FC_APP_ID, 0);
   GameRun run(std::move(options));
   const int started = run.start();
   if (started != kExitOk) return started;

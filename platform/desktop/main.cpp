@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   std::string message;
   switch (parseOptions(argc, argv, options, message)) {
     case ParseOutcome::Help:
+    case ParseOutcome::Version:
       std::fputs(message.c_str(), stdout);
       return kExitOk;
     case ParseOutcome::Error:

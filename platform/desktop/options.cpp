@@ -6,6 +6,8 @@
 
 #include "platform/desktop/paths.hpp"
 
+std::string versionLine() { return std::string("fish-carousel (Fish Carousel) ") + FC_VERSION; }
+
 ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options, std::string& message) {
   CLI::App app{"Fish Carousel: hook the fish with open mouths and drop them in the net."};
   app.name("fish-carousel");
@@ -17,6 +19,8 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
   std::vector<std::string> dumps;
   std::string assets;
   std::string prefs;
+  app.set_version_flag("--version", versionLine() + "\n", "Print the name and version and exit");
+  app.add_flag("--verbose", o.verbose, "Say on stderr how the game starts: renderer and sound device");
   app.add_flag("--headless", o.headless, "No window: draw into memory, run as fast as possible");
   app.add_option("--size", size, "Scene size in pixels (default 720x1280, window fitted to the display)")
       ->type_name("WxH");
@@ -26,14 +30,9 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
   app.add_flag("--autoplay", o.autoplay, "Let a patient child play through the same touches");
   app.add_option("--scene", o.scene, "Start at this screen: " + joinedNames(sceneNames()))->type_name("NAME");
   app.add_option("--set", sets, "Set a shared game state value after the start: " + joinedNames(sharedStateNames()))
-      ->type_name("NAME=VALUE")
-      ->allow_extra_args(false);
-  app.add_option("--screenshot", screenshots, "Write a PNG of the frame at game time T")
-      ->type_name("T:FILE.png")
-      ->allow_extra_args(false);
-  app.add_option("--dump", dumps, "Write the scene and game state as JSON at game time T")
-      ->type_name("T:FILE.json")
-      ->allow_extra_args(false);
+      ->type_name("NAME=VALUE");
+  app.add_option("--screenshot", screenshots, "Write a PNG of the frame at game time T")->type_name("T:FILE.png");
+  app.add_option("--dump", dumps, "Write the scene and game state as JSON at game time T")->type_name("T:FILE.json");
   app.add_option("--assets", assets, "Asset folder (default: $FC_ASSETS, then beside the binary)")->type_name("DIR");
   app.add_option("--prefs", prefs, "Folder for settings.json (default: the user's preference folder)")
       ->type_name("DIR");
@@ -43,6 +42,9 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
   } catch (const CLI::CallForHelp&) {
     message = app.help();
     return ParseOutcome::Help;
+  } catch (const CLI::CallForVersion& e) {
+    message = e.what();
+    return ParseOutcome::Version;
   } catch (const CLI::ParseError& e) {
     message = e.what();
     return ParseOutcome::Error;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/game_app.hpp"
 #include "app/scene_manager.hpp"
+#include "engine/debug_log.hpp"
 #include "engine/engine.hpp"
+#include "engine/sdl/mixer.hpp"
 #include "engine/sdl/video.hpp"
 #include "host/request_log.hpp"
 #include "platform/runner/autoplay.hpp"
@@ -16,6 +19,19 @@
 #include "platform/runner/window_events.hpp"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// What the window system shows for the game; the engine's view keeps its own name.
+constexpr const char* kWindowTitle = "Fish Carousel";
+// The application icon, as the art generator draws it, from the asset folder.
+constexpr const char* kWindowIcon = "icon-128.png";
+
+void debugToStderr(const std::string& tag, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", tag.c_str(), text.c_str());
+}
+
+}  // namespace
 
 GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
   endFrame_ = runFrames(options_);
@@ -26,10 +42,12 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
 
 GameRun::~GameRun() {
   host::setClock({});  // the clock reads the engine, which goes now
+  if (options_.verbose) engine::setDebugSink({});
 }
 
 int GameRun::start() {
   assert(!engine_ && "GameRun::start is called once");
+  if (options_.verbose) engine::setDebugSink(debugToStderr);
   std::string error;
   const std::optional<std::string> assets = findAssetDir(options_.assets, error);
   if (!assets) {
@@ -57,6 +75,8 @@ int GameRun::start() {
   config.headless = options_.headless;
   config.assetDir = assetDir_;
   if (options_.settingsFile) config.storePath = options_.settingsFile();
+  config.windowTitle = kWindowTitle;
+  config.windowIcon = (fs::path(assetDir_) / kWindowIcon).string();
   // No sound card is needed for a run nobody watches; an explicit choice still wins.
   if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine_ = std::make_unique<engine::Engine>(config);
@@ -66,8 +86,13 @@ int GameRun::start() {
   }
   engine::Engine& engine = *engine_;
   host::setClock([&engine] { return engine.time(); });
+  if (!options_.headless && !engine.video()->hasIcon()) {
+    reportError("no " + std::string(kWindowIcon) + " in " + assetDir_ + ": the window has no icon");
+  }
 
   fcNativeStart();
+  engine::debugLog("video", engine.video()->rendererName());
+  engine::debugLog("audio", engine.mixer() ? engine.mixer()->device() : "none");
   CurrentGameApp()->start();
   for (const Setting& s : options_.settings) *sharedStateSlot(s.name) = s.value;
 

@@ -32,6 +32,7 @@ struct RunOptions {
   std::optional<long> stopAt;     // stop stepping after this frame; none: see runFrames()
   std::string script;             // timed input file; empty: none
   bool autoplay = false;
+  bool verbose = false;           // debug lines (start-up, renderer, sound device) on stderr
   std::string scene;              // first screen; empty: the loading screen
   std::vector<Setting> settings;  // applied in order, after the application start
   std::vector<Capture> captures;  // in the order given

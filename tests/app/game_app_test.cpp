@@ -8,7 +8,10 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/debug_log.hpp"
 #include "screen/shared_state.hpp"
 #include "tests/support/scene_fixture.hpp"
 
@@ -16,19 +19,24 @@ namespace {
 
 class GameAppTest : public SceneTest {};
 
-TEST_F(GameAppTest, NativeStartWritesOneLineAndReplacesTheApplication) {
+TEST_F(GameAppTest, NativeStartLogsOneDebugLineAndReplacesTheApplication) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  engine::setDebugSink([&lines](const std::string& tag, const std::string& text) { lines.emplace_back(tag, text); });
   ::testing::internal::CaptureStderr();
   fcNativeStart();
-  const std::string line = ::testing::internal::GetCapturedStderr();
+  const std::string printed = ::testing::internal::GetCapturedStderr();
   GameApp* first = CurrentGameApp();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(line.rfind("main: ", 0), 0u) << line;
-  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].first, "main");
+  EXPECT_EQ(lines[0].second, "native start-up: creating the application");
+  EXPECT_TRUE(printed.empty()) << "the debug line goes to the sink only: " << printed;
 
   // A second hook call (the host lost and rebuilt its surface) puts a new instance in the slot.
+  engine::setDebugSink({});
   ::testing::internal::CaptureStderr();
   fcNativeStart();
-  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(::testing::internal::GetCapturedStderr().empty()) << "without a sink the start is silent";
   EXPECT_NE(CurrentGameApp(), nullptr);
   EXPECT_NE(CurrentGameApp(), first);
 }

@@ -296,8 +296,8 @@ TEST_F(Help, ListsEveryFlagOnStdoutAndSucceeds) {
   const Outcome r = run({"--help"}, {}, false);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.err.empty()) << r.err;
-  for (const char* flag : {"--headless", "--size", "--seconds", "--script", "--autoplay", "--scene", "--set",
-                           "--screenshot", "--dump", "--assets", "--prefs"}) {
+  for (const char* flag : {"--version", "--verbose", "--headless", "--size", "--seconds", "--script", "--autoplay",
+                           "--scene", "--set", "--screenshot", "--dump", "--assets", "--prefs"}) {
     EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
   }
 }
@@ -315,6 +315,51 @@ TEST_F(WindowRun, RunsInRealTimeAndCapturesByGameTime) {
   EXPECT_EQ(p.height, 400);
   EXPECT_GT(distinctColours(p), 50);
   EXPECT_EQ(readJson(dir + "/w.json")["time"].get<double>(), 0.5);
+}
+
+using Manners = BinaryTest;
+
+TEST_F(Manners, ASuccessfulRunPrintsNothing) {
+  struct Row {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+  };
+  const Row rows[] = {
+      {"the whole game from its start, autoplayed", {"--headless", "--autoplay", "--seconds", "8"}, {}},
+      {"a toy with a picture and a dump",
+       {"--headless", "--scene", "PlayAreaToy", "--set", "Hand_Index=2", "Dish_Index=1", "--seconds", "1",
+        "--screenshot", "1:" + dir + "/p.png", "--dump", "1:" + dir + "/p.json"},
+       {}},
+      {"a window", {"--scene", "MainMenu", "--seconds", "0.5"}, {"SDL_VIDEODRIVER=dummy"}},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--assets", FC_ASSET_DIR});
+    const Outcome r = run(args, row.env);
+    EXPECT_EQ(r.status, 0) << row.what;
+    EXPECT_EQ(r.out, "") << row.what;
+    EXPECT_EQ(r.err, "") << row.what;
+  }
+}
+
+TEST_F(Manners, VerboseSaysHowTheGameStarted) {
+  const Outcome r = run({"--verbose", "--headless", "--assets", FC_ASSET_DIR, "--seconds", "0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_EQ(r.errLines(), 3) << r.err;
+  // Line starts: the start-up hook's line, then the renderer and the sound device chosen.
+  for (const char* line :
+       {"main: native start-up: creating the application\n", "video: software (headless)\n", "audio: dummy, "}) {
+    EXPECT_NE(r.err.find(line), std::string::npos) << line << " in:\n" << r.err;
+  }
+}
+
+TEST_F(Manners, VersionIsTheNameAndTheBuildsVersion) {
+  const Outcome r = run({"--version"}, {}, false);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "fish-carousel (Fish Carousel) " FC_VERSION "\n");
+  EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
 }  // namespace

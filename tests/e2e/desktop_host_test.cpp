@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/options.hpp"
 
@@ -32,6 +35,44 @@ TEST(CommandLine, KeepsRepeatedValuesInOrder) {
   EXPECT_EQ(o.captures[2].kind, Capture::Kind::Dump);
 }
 
+TEST(CommandLine, AFlagTakesSeveralValuesAndRepeatingItAddsMore) {
+  struct Row {
+    std::vector<const char*> args;
+    std::vector<std::pair<std::string, int>> settings;  // in order
+    std::vector<std::string> captures;                  // paths, screenshots before dumps
+  };
+  const Row rows[] = {
+      {{"--set", "Hand_Index=2", "Dish_Index=3"}, {{"Hand_Index", 2}, {"Dish_Index", 3}}, {}},
+      {{"--set", "Hand_Index=2", "Dish_Index=3", "--set", "Level_Index=4"},
+       {{"Hand_Index", 2}, {"Dish_Index", 3}, {"Level_Index", 4}},
+       {}},
+      {{"--set", "Hand_Index=2", "--headless", "--set", "Dish_Index=3"}, {{"Hand_Index", 2}, {"Dish_Index", 3}}, {}},
+      {{"--screenshot", "1:a.png", "2:b.png", "--dump", "1:c.json", "2:d.json", "--set", "Timer_Index=60"},
+       {{"Timer_Index", 60}},
+       {"a.png", "b.png", "c.json", "d.json"}},
+  };
+  for (const Row& row : rows) {
+    const RunOptions o = parsed(row.args);
+    std::vector<std::pair<std::string, int>> settings;
+    for (const Setting& s : o.settings) settings.emplace_back(s.name, s.value);
+    std::vector<std::string> captures;
+    for (const Capture& c : o.captures) captures.push_back(c.path);
+    EXPECT_EQ(settings, row.settings) << row.args[1];
+    EXPECT_EQ(captures, row.captures) << row.args[1];
+  }
+}
+
+TEST(CommandLine, VersionAndVerbose) {
+  std::vector<const char*> args = {"fish-carousel", "--version"};
+  RunOptions o;
+  std::string message;
+  EXPECT_EQ(parseOptions(2, args.data(), o, message), ParseOutcome::Version);
+  EXPECT_EQ(message, "fish-carousel (Fish Carousel) " FC_VERSION "\n");
+  EXPECT_EQ(versionLine() + "\n", message);
+  EXPECT_FALSE(parsed({}).verbose);
+  EXPECT_TRUE(parsed({"--verbose", "--headless"}).verbose);
+}
+
 TEST(CommandLine, DefaultsWithoutFlags) {
   const RunOptions o = parsed({});
   EXPECT_FALSE(o.headless);
@@ -59,7 +100,8 @@ TEST(CommandLine, RefusesWithOneLine) {
                                                       {"--size", "12"},
                                                       {"--seconds", "soon"},
                                                       {"--scene", "Nowhere"},
-                                                      {"--set", "Hand_Index=1", "Level_Index=2"},
+                                                      {"--set", "Hand_Index=1", "stray"},
+                                                      {"--set"},
                                                       {"--dump", "later.json"},
                                                       {"stray"}};
   for (std::vector<const char*> args : rows) {

@@ -10,6 +10,7 @@
 
 #include "screen/shared_state.hpp"
 #include "engine/engine.hpp"
+#include "engine/sdl/video.hpp"
 
 namespace fs = std::filesystem;
 
@@ -161,6 +162,56 @@ TEST_F(GameRunTest, TheSettingsFileIsAskedForOnceAndSetValuesApply) {
   const nlohmann::json globals = run.dump()["globals"];
   EXPECT_EQ(globals["Hand_Index"], 1) << "later values win";
   EXPECT_EQ(globals["Level_Index"], 3);
+}
+
+TEST_F(GameRunTest, AWindowIsTitledWithTheGamesNameAndShowsItsIcon) {
+  options.headless = false;  // SDL's dummy video driver: a window nobody sees
+  options.seconds = 0;
+  GameRun run(options);
+  ::testing::internal::CaptureStderr();
+  const int started = run.start();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  if (started == kExitNoWindow) GTEST_SKIP() << said;
+  ASSERT_EQ(started, kExitOk) << said;
+  EXPECT_EQ(run.engine().video()->title(), "Fish Carousel");
+  EXPECT_TRUE(run.engine().video()->hasIcon()) << "the asset folder's application icon";
+  EXPECT_TRUE(said.empty()) << said;
+}
+
+TEST_F(GameRunTest, AWindowWithoutItsIconSaysSoAndRuns) {
+  fs::create_directories(dir + "/assets");
+  options.headless = false;
+  options.seconds = 0;
+  options.assets.flag = dir + "/assets";
+  GameRun run(options);
+  ::testing::internal::CaptureStderr();
+  const int started = run.start();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  if (started == kExitNoWindow) GTEST_SKIP() << said;
+  ASSERT_EQ(started, kExitOk) << said;
+  EXPECT_FALSE(run.engine().video()->hasIcon());
+  const size_t first = said.find("the window has no icon");
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("the window has no icon", first + 1), std::string::npos) << "said once: " << said;
+}
+
+TEST_F(GameRunTest, VerboseRunsSendTheirDebugLinesToStderrAndQuietOnesNowhere) {
+  for (const bool verbose : {false, true}) {
+    RunOptions o = options;
+    o.verbose = verbose;
+    o.seconds = 0;
+    GameRun run(o);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(run.start(), kExitOk);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (!verbose) {
+      EXPECT_TRUE(said.empty()) << said;
+      continue;
+    }
+    EXPECT_NE(said.find("main: native start-up: creating the application\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("video: software (headless)\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("audio: "), std::string::npos) << said;
+  }
 }
 
 TEST_F(GameRunTest, AStartThatCannotGoOnSaysWhyByItsStatus) {

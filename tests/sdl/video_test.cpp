@@ -336,6 +336,14 @@ TEST_F(HeadlessVideo, PictureWithTransparencyBlends) {
   expectNear(pixelAt(pixels, kW, 3, kH - 3), {255, 0, 0, 255}, 0, "opaque part");
 }
 
+TEST_F(HeadlessVideo, HasNoWindowForAnIcon) {
+  ASSERT_TRUE(video.ok()) << video.error();
+  EXPECT_FALSE(video.setIcon(writeTwoTonePNG("icon.png", 16, 16, {255, 0, 0, 255}, {0, 0, 255, 255}).string()));
+  EXPECT_FALSE(video.hasIcon());
+  EXPECT_EQ(video.title(), "test");
+  EXPECT_EQ(video.rendererName(), "software (headless)");
+}
+
 TEST_F(HeadlessVideo, MissingOrBrokenPictureGivesNull) {
   ASSERT_TRUE(video.ok()) << video.error();
   EXPECT_EQ(video.loadTexture((scratchDir() / "no such picture.png").string()), nullptr);
@@ -493,6 +501,23 @@ SDL_Window* liveWindow() {
     if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
   }
   return nullptr;
+}
+
+TEST(WindowVideo, KeepsItsTitleAndShowsAReadableIcon) {
+  Video video(VideoConfig{kW, kH, false, "Fish Carousel"});
+  if (!video.ok()) GTEST_SKIP() << video.error();
+  ASSERT_NE(liveWindow(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(liveWindow()), "Fish Carousel");
+  EXPECT_EQ(video.title(), "Fish Carousel");
+  EXPECT_FALSE(video.hasIcon()) << "no icon until one is given";
+  const fs::path broken = scratchDir() / "broken-icon.png";
+  std::ofstream(broken) << "this is not a picture";
+  EXPECT_FALSE(video.setIcon((scratchDir() / "no such icon.png").string()));
+  EXPECT_FALSE(video.setIcon(broken.string()));
+  EXPECT_FALSE(video.hasIcon()) << "an unreadable icon leaves the window without one";
+  EXPECT_TRUE(video.setIcon(writeTwoTonePNG("icon.png", 16, 16, {255, 0, 0, 255}, {0, 0, 255, 255}).string()));
+  EXPECT_TRUE(video.hasIcon());
+  EXPECT_NE(video.rendererName().find(" on dummy"), std::string::npos) << video.rendererName();
 }
 
 TEST(WindowVideo, AResizedWindowLetterboxesTheSceneAndMapsTouchesBack) {
