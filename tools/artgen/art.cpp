@@ -1,7 +1,9 @@
 // The art generator: renders every registered picture, or composes a contact sheet.
 //   artgen OUTDIR               writes OUTDIR/<name> for every picture
 //   artgen --sheet FILE OUTDIR  writes one PNG showing every picture found in OUTDIR
+//   artgen --icons OUTDIR       writes the application icon at every size (icons.hpp)
 #include "art.hpp"
+#include "icons.hpp"
 
 #ifdef FC_HAVE_ASSET_CATALOGUE
 #include "app/asset_catalogue.hpp"
@@ -225,7 +227,7 @@ int renderAll(const fs::path& dir) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: artgen OUTDIR | artgen --sheet FILE OUTDIR\n");
+  std::fprintf(stderr, "usage: artgen OUTDIR | artgen --sheet FILE OUTDIR | artgen --icons OUTDIR\n");
   return 2;
 }
 
@@ -234,6 +236,7 @@ int usage() {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0].rfind("--", 0) != 0) return renderAll(args[0]);
+  if (args.size() == 2 && args[0] == "--icons") return art::writeIcons(args[1]);
   if (args.size() == 3 && args[0] == "--sheet") return writeSheet(args[1], args[2]);
   return usage();
 }
