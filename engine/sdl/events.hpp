@@ -14,8 +14,8 @@ struct PointerMove { long id; float x, y; };
 struct PointerUp { long id; float x, y; };
 struct BackKey {};          // Escape, Backspace or the Android back key, on release
 struct FullscreenKey {};    // F11
-struct Minimised {};
-struct Restored {};
+struct Minimised {};       // minimised or hidden (a browser tab in the background)
+struct Restored {};        // restored or shown
 struct QuitRequest {};
 
 using BackendEvent = std::variant<PointerDown, PointerMove, PointerUp, BackKey, FullscreenKey,
