@@ -1,8 +1,9 @@
 // fish-carousel: the game in a desktop window, or headless for scripts, tests and pictures.
 #include <cstdio>
 
+#include "platform/desktop/desktop_run.hpp"
 #include "platform/desktop/options.hpp"
-#include "platform/desktop/run.hpp"
+#include "platform/runner/exit_status.hpp"
 
 int main(int argc, char** argv) {
   RunOptions options;
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     case ParseOutcome::Run:
       break;
   }
-  return DesktopRun(std::move(options)).run();
+  return runOnDesktop(std::move(options));
 }

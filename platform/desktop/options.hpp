@@ -1,60 +1,12 @@
-// The command line of `fish-carousel`, read into one plain record and checked once.
+// The command line of `fish-carousel`, read into a RunOptions and checked once.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
-// A picture or a scene dump to write at a given game time.
-struct Capture {
-  enum class Kind { Screenshot, Dump };
-  Kind kind = Kind::Screenshot;
-  double time = 0;  // game seconds, as given
-  long frame = 0;   // round(time * 60): written at the end of this frame
-  std::string path;
-};
-
-// One `--set NAME=VALUE`.
-struct Setting {
-  std::string name;  // one of sharedStateNames()
-  int value = 0;
-};
-
-struct RunOptions {
-  bool headless = false;
-  int width = 720;  // scene size in pixels
-  int height = 1280;
-  std::optional<double> seconds;  // game seconds to run; none: see runFrames()
-  std::string script;             // timed input file; empty: none
-  bool autoplay = false;
-  std::string scene;              // first screen; empty: the loading screen
-  std::vector<Setting> settings;  // applied in order, after the application start
-  std::vector<Capture> captures;  // in the order given
-  std::string assets;             // --assets; empty: searched
-  std::string prefs;              // --prefs; empty: the user's preference folder
-};
+#include "platform/runner/run_options.hpp"
 
 enum class ParseOutcome { Run, Help, Error };
 
-// Reads the command line. Help: `message` is the usage text. Error: `message` is one line.
+// Reads the command line, with the desktop's asset search and preference folder.
+// Help: `message` is the usage text. Error: `message` is one line.
 ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options, std::string& message);
-
-// "WxH" with both sides 1..16384.
-bool parseSize(const std::string& text, int& width, int& height, std::string& error);
-// "T:FILE" with T >= 0 game seconds.
-bool parseCapture(const std::string& text, Capture::Kind kind, Capture& capture, std::string& error);
-// "NAME=VALUE" with a known name and a whole-number value.
-bool parseSetting(const std::string& text, Setting& setting, std::string& error);
-
-// The frame that ends at game time `seconds`: round(seconds * 60).
-long frameAt(double seconds);
-// How many frames the run lasts: --seconds when given; else headless runs end at the
-// latest capture, or after 10 s without one; a window runs until closed (-1).
-long runFrames(const RunOptions& options);
-
-// The names --scene accepts: the game's screens and "Sample".
-const std::vector<std::string>& sceneNames();
-// The shared game state names --set accepts.
-const std::vector<std::string>& sharedStateNames();
-// The shared game state value called `name`, or null for an unknown name.
-int* sharedStateSlot(const std::string& name);

@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/runner/exit_status.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-bool isDir(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && fs::is_directory(path, ec);
-}
 
 std::string envOrEmpty(const char* name) {
   const char* v = std::getenv(name);
@@ -31,40 +28,6 @@ AssetSearch assetSearchFor(const std::string& flag) {
   return s;
 }
 
-std::vector<std::string> assetCandidates(const AssetSearch& search) {
-  std::vector<std::string> out;
-  if (!search.binaryDir.empty()) {
-    out.push_back((fs::path(search.binaryDir) / "assets").string());
-    out.push_back(
-        (fs::path(search.binaryDir) / ".." / "share" / "fish-carousel" / "assets").lexically_normal().string());
-  }
-  if (!search.buildTree.empty()) out.push_back(search.buildTree);
-  return out;
-}
-
-std::optional<std::string> findAssetDir(const AssetSearch& search, std::string& error) {
-  // A folder the user names is the one they mean: no quiet fallback when it is wrong.
-  if (!search.flag.empty()) {
-    if (isDir(search.flag)) return search.flag;
-    error = "asset folder not found: " + search.flag + " (given with --assets)";
-    return std::nullopt;
-  }
-  if (!search.environment.empty()) {
-    if (isDir(search.environment)) return search.environment;
-    error = "asset folder not found: " + search.environment + " (given in $FC_ASSETS)";
-    return std::nullopt;
-  }
-  const std::vector<std::string> candidates = assetCandidates(search);
-  for (const std::string& c : candidates) {
-    if (isDir(c)) return c;
-  }
-  std::string tried;
-  for (const std::string& c : candidates) tried += (tried.empty() ? "" : ", ") + c;
-  error = "no asset folder found (tried " + (tried.empty() ? std::string("nothing") : tried) +
-          "); name one with --assets DIR";
-  return std::nullopt;
-}
-
 std::string defaultPrefsDir() {
   const std::string xdg = envOrEmpty("XDG_CONFIG_HOME");
   // The XDG rules ignore a relative value.
@@ -72,6 +35,21 @@ std::string defaultPrefsDir() {
   const std::string home = envOrEmpty("HOME");
   if (!home.empty()) return (fs::path(home) / ".config" / "fish-carousel").string();
   return "";
+}
+
+std::string prepareSettingsFile(const std::string& flag) {
+  const std::string dir = flag.empty() ? defaultPrefsDir() : flag;
+  if (dir.empty()) {
+    reportError("no preference folder ($HOME is not set): settings are kept for this run only");
+    return "";
+  }
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) {
+    reportError("cannot create the preference folder " + dir + ": settings are kept for this run only");
+    return "";
+  }
+  return (fs::path(dir) / "settings.json").string();
 }
 
 std::string binaryDir() {

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "app/shared_state.hpp"
-#include "platform/desktop/autoplay.hpp"
+#include "platform/runner/autoplay.hpp"
 #include "play/play_scene.hpp"
 #include "tests/support/scene_fixture.hpp"
 

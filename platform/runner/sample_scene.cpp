@@ -1,4 +1,4 @@
-#include "platform/desktop/sample_scene.hpp"
+#include "platform/runner/sample_scene.hpp"
 
 #include <algorithm>
 #include <cmath>

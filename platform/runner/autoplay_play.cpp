@@ -14,7 +14,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/sprite.hpp"
-#include "platform/desktop/autoplay.hpp"
+#include "platform/runner/autoplay.hpp"
 #include "play/play_scene.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/desktop/captures.hpp"
+#include "platform/runner/captures.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "app/shared_state.hpp"
 #include "engine/sdl/video.hpp"
 #include "host/request_log.hpp"
-#include "platform/desktop/options.hpp"
+#include "platform/runner/run_options.hpp"
 
 nlohmann::json gameDump(engine::Engine& engine) {
   nlohmann::json out = engine.dump();

@@ -1,4 +1,4 @@
-#include "platform/desktop/autoplay.hpp"
+#include "platform/runner/autoplay.hpp"
 
 Autoplayer::Autoplayer() : play_(MakePlayScenePlayer()), front_(MakeFrontEndPlayer()) {}
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/shared_state.hpp"
-#include "platform/desktop/autoplay.hpp"
+#include "platform/runner/autoplay.hpp"
 
 namespace {
 

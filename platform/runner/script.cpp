@@ -1,20 +1,11 @@
-#include "platform/desktop/script.hpp"
+#include "platform/runner/script.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-bool number(const std::string& word, double& value) {
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, value);
-  return ec == std::errc() && ptr == end && std::isfinite(value);
-}
-
-}  // namespace
+#include "platform/runner/number_text.hpp"
 
 std::optional<std::vector<ScriptEvent>> parseScript(std::istream& in, std::string& error) {
   std::vector<ScriptEvent> events;
@@ -34,7 +25,7 @@ std::optional<std::vector<ScriptEvent>> parseScript(std::istream& in, std::strin
     if (w.empty()) continue;
 
     double time = 0;
-    if (!number(w[0], time) || time < 0) return fail("the time must be game seconds, 0 or more");
+    if (!readReal(w[0], time) || time < 0) return fail("the time must be game seconds, 0 or more");
     ScriptEvent e;
     e.line = line;
     // Frame 0 is the state before any step, so the earliest delivery is frame 1.
@@ -54,7 +45,7 @@ std::optional<std::vector<ScriptEvent>> parseScript(std::istream& in, std::strin
         return fail("unknown event '" + w[1] + "' (down, move, up or key)");
       }
       double x = 0, y = 0;
-      if (w.size() != 4 || !number(w[2], x) || !number(w[3], y)) return fail("expected 'TIME " + w[1] + " X Y'");
+      if (w.size() != 4 || !readReal(w[2], x) || !readReal(w[3], y)) return fail("expected 'TIME " + w[1] + " X Y'");
       e.x = static_cast<float>(x);
       e.y = static_cast<float>(y);
     }

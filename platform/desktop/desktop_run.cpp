@@ -1,0 +1,52 @@
+#include "platform/desktop/desktop_run.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.hpp"
+#include "engine/sdl/events.hpp"
+#include "platform/runner/game_run.hpp"
+
+namespace {
+
+// Drawing happens only for the screenshots, so minutes of game time take seconds.
+void loopHeadless(GameRun& run) {
+  while (!run.finished()) run.advanceFrame();
+}
+
+void loopWindow(GameRun& run) {
+  using Clock = std::chrono::steady_clock;
+  const std::chrono::duration<double> frameLength(engine::kFrameSeconds);
+  engine::Engine& engine = run.engine();
+  const engine::sdl::Video& video = *engine.video();
+  Clock::time_point last = Clock::now();
+  engine.render();
+  while (!run.finished()) {
+    for (const engine::sdl::BackendEvent& e : engine::sdl::pollEvents(video)) {
+      if (!run.handle(e)) return;
+    }
+    const Clock::time_point now = Clock::now();
+    run.frame(std::chrono::duration<double>(now - last).count());
+    last = now;
+    if (engine.inBackground()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } else {
+      std::this_thread::sleep_for(frameLength - std::chrono::duration<double>(run.clock().backlog()));
+    }
+  }
+}
+
+}  // namespace
+
+int runOnDesktop(RunOptions options) {
+  const bool headless = options.headless;
+  GameRun run(std::move(options));
+  const int started = run.start();
+  if (started != kExitOk) return started;
+  if (headless) {
+    loopHeadless(run);
+  } else {
+    loopWindow(run);
+  }
+  return run.finish();
+}
