@@ -1,5 +1,5 @@
 # Each part of the tree adds itself when it exists.
-foreach(dir tools/artgen tools/soundgen engine/sdl engine host app play frontend platform/runner platform/desktop platform/android)
+foreach(dir tools/artgen tools/soundgen engine/sdl engine host app play frontend platform/runner platform/desktop platform/web platform/android)
   if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
   endif()
