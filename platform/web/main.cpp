@@ -40,6 +40,8 @@ double argNumber(int argc, char** argv, int i, double fallback) {
 extern "C" {
 // Fixed steps taken so far.
 EMSCRIPTEN_KEEPALIVE long fc_web_frame_count() { return g_host ? g_host->frameCount() : 0; }
+// Pointer presses delivered so far.
+EMSCRIPTEN_KEEPALIVE long fc_web_pointer_downs() { return g_host ? g_host->pointerDowns() : 0; }
 // The scene dump as JSON text, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* fc_web_dump() {
   g_dump = g_host ? g_host->dumpText() : "null";

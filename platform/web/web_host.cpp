@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <variant>
 
 #include "engine/engine.hpp"
 #include "engine/sdl/events.hpp"
@@ -63,7 +64,10 @@ void WebHost::animationFrame(double nowSeconds) {
   if (!started_) return;
   engine::Engine& engine = run_.engine();
   if (engine.video())
-    for (const engine::sdl::BackendEvent& e : engine::sdl::pollEvents(*engine.video())) run_.handle(e);
+    for (const engine::sdl::BackendEvent& e : engine::sdl::pollEvents(*engine.video())) {
+      if (std::holds_alternative<engine::sdl::PointerDown>(e)) ++pointerDowns_;
+      run_.handle(e);
+    }
   if (run_.finished()) return;
   if (!rest_ && holdAfter_ >= 0) {
     // No more steps than reach the hold: the clock's backlog plus this frame's time may hold

@@ -45,6 +45,8 @@ class WebHost {
   void restArrived();
 
   bool started() const { return started_; }
+  // Pointer presses the backend has delivered: one a tap, however the browser reports it.
+  long pointerDowns() const { return pointerDowns_; }
   long frameCount() const;
   // GameRun::dump() as text.
   std::string dumpText();
@@ -66,6 +68,7 @@ class WebHost {
   bool firstFrameTold_ = false;
   double lastNow_ = -1;
   size_t requestsSeen_ = 0;
+  long pointerDowns_ = 0;
   struct FileMark {
     ino_t inode = 0;
     long long modified = 0, size = -1;
