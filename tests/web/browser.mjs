@@ -49,7 +49,13 @@ export async function launch() {
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({executablePath: process.env.FC_CHROMIUM || "/usr/bin/chromium", args,
                                           headless: false, protocolTimeout: 240000});
-  browser.on("disconnected", () => fs.rmSync(profile, {recursive: true, force: true}));
+  browser.on("disconnected", () => {
+    try {
+      fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    } catch {
+      // chromium may still be writing its profile as it goes; the folder is in the temp dir
+    }
+  });
   return browser;
 }
 
@@ -129,6 +135,18 @@ export async function sceneToPage(page, [sx, sy]) {
     const top = box.top + (box.height - sh * scale) / 2;
     return [left + sx * scale, top + (sh - sy) * scale];
   }, [sx, sy]);
+}
+
+// A page point (CSS pixels, top-left) as a scene point: the inverse of sceneToPage.
+export async function pageToScene(page, [px, py]) {
+  return page.evaluate(([px, py]) => {
+    const [sw, sh] = window.fcDump().window;
+    const box = document.getElementById("canvas").getBoundingClientRect();
+    const scale = Math.min(box.width / sw, box.height / sh);
+    const left = box.left + (box.width - sw * scale) / 2;
+    const top = box.top + (box.height - sh * scale) / 2;
+    return [(px - left) / scale, sh - (py - top) / scale];
+  }, [px, py]);
 }
 
 // One finger, through the DevTools protocol as a touchscreen sends it.

@@ -10,7 +10,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
-import {launch, site, poll, sceneNode, sceneToPage, touch, openGame} from "./browser.mjs";
+import {launch, site, poll, sceneNode, sceneToPage, pageToScene, touch, openGame} from "./browser.mjs";
 
 const group = process.argv[2];
 const SKIP = 77;
@@ -59,9 +59,15 @@ const groups = {
       const rod = sceneNode(dump, "Rod");
       const from = [rod.position[0], rod.position[1]];
       const to = [w * 0.5, h * 0.55];
-      const pathPoints = [0, 0.25, 0.5, 0.75, 1].map((t) => [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]);
-      const pagePoints = [];
-      for (const p of pathPoints) pagePoints.push(await sceneToPage(page, p));
+      const wanted = [0, 0.25, 0.5, 0.75, 1].map((t) => [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]);
+      // SDL reads touches in whole CSS pixels, so the finger goes to whole ones, and the desktop
+      // gets the scene points those stand for.
+      const pagePoints = [], pathPoints = [];
+      for (const p of wanted) {
+        const [x, y] = await sceneToPage(page, p);
+        pagePoints.push([Math.round(x), Math.round(y)]);
+        pathPoints.push(await pageToScene(page, pagePoints[pagePoints.length - 1]));
+      }
       await touch(page, "touchStart", ...pagePoints[0]);
       for (const p of pagePoints.slice(1)) {
         await touch(page, "touchMove", ...p);
