@@ -32,7 +32,7 @@ async function firstFrame(link) {
   if (link) await cdp.send("Network.emulateNetworkConditions", {offline: false, ...link});
   await page.setViewport(viewport);
   const address = await site.start();
-  await page.goto(address + "?size=720x1280", {waitUntil: "commit"});
+  await page.goto(address + "?size=720x1280", {waitUntil: "domcontentloaded"});
   await poll(page, () => window.fcPage && window.fcPage.firstFrameAt !== null, "the first frame", 60000);
   const at = await page.evaluate(() => [window.fcPage.firstFrameAt, performance.timeOrigin]);
   await poll(page, () => window.fcPage.restArrivedAt !== null, "the second pack", 60000);

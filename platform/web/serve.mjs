@@ -1,5 +1,5 @@
 // A small static server for the staged site, with nothing but node's own modules.
-//   node serve.mjs --root DIR [--host 127.0.0.1] [--port 8080]
+//   node serve.mjs --root DIR [--host 127.0.0.1] [--port 8080] [--with-parent]
 // Sends the right types (application/wasm among them), the staged .gz copy where the client
 // accepts gzip, and "no-cache" on everything, so the browser asks again each time (answered
 // from its cache when nothing changed) and the service worker sees a new version at once.
@@ -24,9 +24,14 @@ const TYPES = {
 };
 
 function parseArgs(argv) {
-  const args = {root: ".", host: "127.0.0.1", port: 8080};
+  const args = {root: ".", host: "127.0.0.1", port: 8080, withParent: false};
   for (let i = 0; i < argv.length; i += 2) {
     const [flag, value] = [argv[i], argv[i + 1]];
+    if (flag === "--with-parent") {
+      args.withParent = true;
+      --i;
+      continue;
+    }
     if (value === undefined) usage(`${flag} needs a value`);
     if (flag === "--root") args.root = value;
     else if (flag === "--host") args.host = value;
@@ -119,4 +124,14 @@ server.listen(args.port, args.host, () => {
     console.log("(over a network address the game plays but is not kept for offline use: browsers allow that only on https or this machine)");
   }
 });
-for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => server.close(() => process.exit(0)));
+// Open keep-alive connections would hold a plain close() up; a stop is a stop.
+const stop = () => {
+  server.closeAllConnections();
+  server.close(() => process.exit(0));
+};
+for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, stop);
+// Started by a test (stdin a pipe from it): ends with it, even when it was killed.
+if (args.withParent) {
+  process.stdin.on("end", stop);
+  process.stdin.resume();
+}

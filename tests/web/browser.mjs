@@ -18,8 +18,8 @@ export const site = {
   address: null,
   async start() {
     if (this.address) return this.address;
-    this.process = spawn(process.execPath, [path.join(repo, "platform/web/serve.mjs"), "--root", this.root, "--port", "0"],
-                         {stdio: ["ignore", "pipe", "inherit"]});
+    this.process = spawn(process.execPath, [path.join(repo, "platform/web/serve.mjs"), "--root", this.root, "--port", "0",
+                                                "--with-parent"], {stdio: ["pipe", "pipe", "inherit"]});
     this.address = await new Promise((resolve, reject) => {
       let text = "";
       this.process.stdout.on("data", (chunk) => {
