@@ -1,9 +1,21 @@
-# Each part of the tree adds itself when it exists.
-foreach(dir tools/artgen tools/soundgen engine/sdl engine host app play frontend platform/runner platform/desktop platform/android)
+# Each part of the tree adds itself when it exists. The web build has no tools (they need cairo
+# and LAME on the build machine; it packs the assets of a desktop build instead), no tests,
+# benchmarks, desktop or Android host. platform/web's plain C++ part builds on the desktop too,
+# for its tests.
+if(EMSCRIPTEN)
+  set(fc_dirs engine/sdl engine host app play frontend platform/runner platform/web)
+else()
+  set(fc_dirs tools/artgen tools/soundgen engine/sdl engine host app play frontend platform/runner
+      platform/desktop platform/web platform/android)
+endif()
+foreach(dir ${fc_dirs})
   if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
   endif()
 endforeach()
+if(EMSCRIPTEN)
+  return()
+endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/assets.cmake)
   include(${CMAKE_SOURCE_DIR}/assets.cmake)
 endif()

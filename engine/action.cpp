@@ -196,7 +196,7 @@ class Call : public Instant {
 class Sequence : public Action {
  public:
   explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
-    for (const auto& s : steps_) assert(s && "sequence: a step must not be null");
+    for ([[maybe_unused]] const auto& s : steps_) assert(s && "sequence: a step must not be null");
   }
   double duration() const override {
     double d = 0;

@@ -42,6 +42,13 @@ void Audio::setMusicVolume(float volume) {
   if (mixer_) mixer_->setMusicVolume(volume);
 }
 
+void Audio::restoreMusic() {
+  if (!mixer_ || music_.empty()) return;
+  mixer_->playMusic(assetDir_ + "/" + music_, looping_);
+  mixer_->setMusicVolume(volume_);
+  if (!playing_) mixer_->pauseMusic();
+}
+
 bool Audio::isMusicPlaying() const { return playing_; }
 
 void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {

@@ -31,6 +31,9 @@ class Audio {
   void pauseMusic();
   void resumeMusic();
   void setMusicVolume(float volume);
+  // Hands the current music, its looping, volume and pause, to the mixer again, for a host
+  // whose music file arrived after the game started it. Not logged: the game asked nothing.
+  void restoreMusic();
   // Started and not paused.
   bool isMusicPlaying() const;
   // Whether the last music started was asked to loop.

@@ -68,10 +68,12 @@ std::vector<BackendEvent> pollEvents(const Video& video) {
           out.emplace_back(FullscreenKey{});
         }
         break;
+      // A hidden window (in a browser: a tab in the background) counts as minimised; the shown
+      // event that every new window sends is harmless, as coming back from nothing does nothing.
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
           out.emplace_back(Minimised{});
-        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
           out.emplace_back(Restored{});
         }
         break;

@@ -23,8 +23,8 @@ struct PointerUp {
 };
 struct BackKey {};        // Escape, Backspace or the Android back key, on release
 struct FullscreenKey {};  // F11
-struct Minimised {};
-struct Restored {};
+struct Minimised {};      // minimised or hidden (a browser tab in the background)
+struct Restored {};       // restored or shown
 struct QuitRequest {};
 
 using BackendEvent =

@@ -129,6 +129,8 @@ const EventRow kRows[] = {
     {"other key ignored", key(SDL_KEYUP, SDLK_a), ""},
     {"window minimised", window(SDL_WINDOWEVENT_MINIMIZED), "minimised;"},
     {"window restored", window(SDL_WINDOWEVENT_RESTORED), "restored;"},
+    {"window hidden (a browser tab in the background)", window(SDL_WINDOWEVENT_HIDDEN), "minimised;"},
+    {"window shown again", window(SDL_WINDOWEVENT_SHOWN), "restored;"},
     {"window moved ignored", window(SDL_WINDOWEVENT_MOVED), ""},
     {"app to background", plain(SDL_APP_WILLENTERBACKGROUND), "minimised;"},
     {"app to foreground", plain(SDL_APP_DIDENTERFOREGROUND), "restored;"},
