@@ -43,7 +43,6 @@ bool GameApp::start() {
   engine::Engine& e = engine::Engine::current();
   if (!e.hasView()) e.createView("My Game");
   ResetSharedState();
-  e.setShowStats(false);
   e.setFrameInterval(engine::kFrameSeconds);
   e.store().setBool(kSoundOnKey, true);
   e.store().flush();

@@ -71,8 +71,6 @@ void BM_FrameStep60Loops(benchmark::State& state) {
 
 }  // namespace
 
-void registerFrameStep(bool smoke) {
-  add("FrameStep/60_sprites_move_call_loops", BM_FrameStep60Loops, smoke);
-}
+void registerFrameStep(bool smoke) { add("FrameStep/60_sprites_move_call_loops", BM_FrameStep60Loops, smoke); }
 
 }  // namespace bench

@@ -11,8 +11,7 @@
 namespace bench {
 namespace {
 
-constexpr const char* kScreens[] = {"PlayAreaToy", "PlayAreaToy_2", "PlayAreaToy_3", "MainMenu",
-                                    "ChooseBunch"};
+constexpr const char* kScreens[] = {"PlayAreaToy", "PlayAreaToy_2", "PlayAreaToy_3", "MainMenu", "ChooseBunch"};
 
 void BM_GameSwitch(benchmark::State& state) {
   const char* screen = kScreens[state.range(0)];

@@ -52,8 +52,7 @@ std::vector<PictureFile> pictureFiles() {
     out.push_back({name, word(16), word(20)});
   }
   closedir(dir);
-  std::sort(out.begin(), out.end(),
-            [](const PictureFile& a, const PictureFile& b) { return a.name < b.name; });
+  std::sort(out.begin(), out.end(), [](const PictureFile& a, const PictureFile& b) { return a.name < b.name; });
   return out;
 }
 

@@ -72,8 +72,7 @@ void BM_RenderFrame(benchmark::State& state) {
   for (int i = 0; i < sprites; ++i) {
     const std::string& picture = pictures.small[i % pictures.small.size()];
     engine::Sprite* s = layer->addChild(engine::makeSprite(picture), i % 3 + 1);
-    s->setPosition(
-        {90.0f + 150.0f * static_cast<float>(i % 7), 150.0f + 170.0f * static_cast<float>(i / 7)});
+    s->setPosition({90.0f + 150.0f * static_cast<float>(i % 7), 150.0f + 170.0f * static_cast<float>(i / 7)});
     s->setScale(minScale * 0.85f);
     if (!turning) continue;
     s->setRotation(static_cast<float>(7 * i % 360));
@@ -102,8 +101,8 @@ void BM_RenderFrame(benchmark::State& state) {
     e->render();
   }
   // operator new only: SDL's own buffers come from malloc and are not counted.
-  state.counters["allocs_per_frame"] = benchmark::Counter(
-      static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["sprites"] = backdrops + sprites;
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kWidth) * kHeight * 4);
 }

@@ -35,8 +35,7 @@ std::vector<PictureFile> switchPictures() {
   auto rank = [](const PictureFile& f) {
     return f.name.rfind("Play_Background", 0) == 0 ? 0 : f.name == "AlertBlack.png" ? 1 : 2;
   };
-  std::stable_sort(full.begin(), full.end(),
-                   [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+  std::stable_sort(full.begin(), full.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
   if (full.size() > kFullScreen) full.resize(kFullScreen);
   std::vector<PictureFile> out = full;
   for (const PictureFile& f : other) {
@@ -67,8 +66,7 @@ std::unique_ptr<engine::Scene> buildScene(const std::vector<PictureFile>& pictur
       s->setZ(-10 + placed);
     } else {
       const int k = static_cast<int>(s->arrival() % 80);
-      s->setPosition({60.0f + 120.0f * static_cast<float>(k % 9),
-                      100.0f + 200.0f * static_cast<float>(k / 9)});
+      s->setPosition({60.0f + 120.0f * static_cast<float>(k % 9), 100.0f + 200.0f * static_cast<float>(k / 9)});
       s->setScale(minScale);
     }
     ++placed;
@@ -97,8 +95,7 @@ void BM_SceneSwitch(benchmark::State& state) {
     e->replaceScene(buildScene(pictures));  // outside a step: the old scene goes at once
     e->render();
   }
-  if (!e->textures().missing().empty())
-    fail(state, "a picture did not load: " + *e->textures().missing().begin());
+  if (!e->textures().missing().empty()) fail(state, "a picture did not load: " + *e->textures().missing().begin());
   reportSizes(state, pictures);
 }
 
@@ -157,12 +154,8 @@ void BM_DecodeOnEveryCore(benchmark::State& state) {
 }  // namespace
 
 void registerSceneSwitch(bool smoke) {
-  add("SceneSwitch/purge_build_80_pictures_first_frame", BM_SceneSwitch, smoke)
-      ->Arg(1)
-      ->ArgName("purge");
-  add("SceneSwitch/build_80_cached_pictures_first_frame", BM_SceneSwitch, smoke)
-      ->Arg(0)
-      ->ArgName("purge");
+  add("SceneSwitch/purge_build_80_pictures_first_frame", BM_SceneSwitch, smoke)->Arg(1)->ArgName("purge");
+  add("SceneSwitch/build_80_cached_pictures_first_frame", BM_SceneSwitch, smoke)->Arg(0)->ArgName("purge");
   add("SceneSwitch/decode_80_png_one_after_another", BM_DecodeOneAfterAnother, smoke);
   add("SceneSwitch/decode_80_png_on_every_core", BM_DecodeOnEveryCore, smoke)->UseRealTime();
 }

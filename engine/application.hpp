@@ -16,8 +16,6 @@ class Application {
   virtual bool start() = 0;
   virtual void enterBackground() {}
   virtual void enterForeground() {}
-  // Left to the engine: where the application may load resources from.
-  virtual void prepareResources() {}
   // Asked before the drawing surface is made.
   virtual SurfaceAttributes surfaceAttributes() const { return {}; }
 };

@@ -10,13 +10,15 @@
 
 namespace engine {
 
-namespace sdl { class Mixer; }
+namespace sdl {
+class Mixer;
+}
 
 struct AudioCall {
-  double time;        // game seconds
-  std::string what;   // play_music, pause_music, resume_music, music_volume, play_effect, stop_all_effects
-  std::string file;   // sound file, where there is one
-  float value = 0;    // volume for music_volume
+  double time;       // game seconds
+  std::string what;  // play_music, pause_music, resume_music, music_volume, play_effect, stop_all_effects
+  std::string file;  // sound file, where there is one
+  float value = 0;   // volume for music_volume
   float pitch = 1, pan = 0, gain = 1;  // play_effect
 };
 

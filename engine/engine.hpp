@@ -22,18 +22,21 @@
 
 namespace engine {
 
-namespace sdl { class Video; class Mixer; }
+namespace sdl {
+class Video;
+class Mixer;
+}  // namespace sdl
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct EngineConfig {
-  int width = 720;            // scene size in pixels
+  int width = 720;  // scene size in pixels
   int height = 1280;
-  bool headless = true;       // memory surface instead of a window
-  bool video = true;          // false: no drawing backend at all (pictures are empty)
-  bool audio = true;          // false: no mixer (silent; the audio log still works)
+  bool headless = true;  // memory surface instead of a window
+  bool video = true;     // false: no drawing backend at all (pictures are empty)
+  bool audio = true;     // false: no mixer (silent; the audio log still works)
   std::string assetDir = "assets";
-  std::string storePath;      // settings file; empty: in memory only
+  std::string storePath;  // settings file; empty: in memory only
 };
 
 class Engine {
@@ -53,7 +56,6 @@ class Engine {
   const std::string& viewError() const { return viewError_; }
   sdl::Video* video() const { return video_.get(); }
   Size windowSize() const;
-  void setShowStats(bool show) { showStats_ = show; }
   void setFrameInterval(double seconds);  // only 1/60 is supported
 
   // The first call runs the scene at once; later calls replace the running scene at the
@@ -107,7 +109,6 @@ class Engine {
   bool stepping_ = false;
   bool background_ = false;
   bool resumeWithoutTime_ = false;
-  bool showStats_ = false;
   std::string viewError_;
 };
 

@@ -60,8 +60,8 @@ struct Affine {
   }
   // this · o: apply o first, then this.
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,  b * o.a + d * o.b,  a * o.c + c * o.d,
-            b * o.c + d * o.d,  a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Vec2 apply(Vec2 p) const {
     return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty)};
@@ -80,8 +80,10 @@ inline Rect Affine::boundsOf(float w, float h) const {
   const Vec2 p[4] = {apply({0, 0}), apply({w, 0}), apply({0, h}), apply({w, h})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (const Vec2& q : p) {
-    x0 = std::fmin(x0, q.x); x1 = std::fmax(x1, q.x);
-    y0 = std::fmin(y0, q.y); y1 = std::fmax(y1, q.y);
+    x0 = std::fmin(x0, q.x);
+    x1 = std::fmax(x1, q.x);
+    y0 = std::fmin(y0, q.y);
+    y1 = std::fmax(y1, q.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -20,10 +20,18 @@ struct Touch {
 
 using TouchSet = std::vector<Touch>;
 
-struct TouchBegan { TouchSet touches; };
-struct TouchMoved { TouchSet touches; };
-struct TouchEnded { TouchSet touches; };
-struct KeyReleased { int code = 0; };
+struct TouchBegan {
+  TouchSet touches;
+};
+struct TouchMoved {
+  TouchSet touches;
+};
+struct TouchEnded {
+  TouchSet touches;
+};
+struct KeyReleased {
+  int code = 0;
+};
 
 using InputEvent = std::variant<TouchBegan, TouchMoved, TouchEnded, KeyReleased>;
 

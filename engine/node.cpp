@@ -58,11 +58,10 @@ void Node::sweepRemoved() {
   for (auto& c : children_) c->sweepRemoved();
 }
 
-Node* Node::childByName(const std::string& name) const {
-  for (const auto& c : children_) {
-    if (c->name_ == name) return c.get();
-  }
-  return nullptr;
+void Node::setScale(float sx, float sy) {
+  scaleX_ = sx;
+  scaleY_ = sy;
+  dirty_ = true;
 }
 
 void Node::setOpacity(int o) {
@@ -217,9 +216,8 @@ void Node::sortChildren(std::vector<Node*>& order) const {
   for (const auto& c : children_) {
     if (!c->removed_) order.push_back(c.get());
   }
-  std::sort(order.begin(), order.end(), [](const Node* a, const Node* b) {
-    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
-  });
+  std::sort(order.begin(), order.end(),
+            [](const Node* a, const Node* b) { return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_; });
 }
 
 std::vector<Node*> Node::childrenInDrawOrder() const {

@@ -18,13 +18,15 @@
 
 namespace engine {
 
-namespace sdl { class Video; }
+namespace sdl {
+class Video;
+}
 
 // Repeating or once-only callback on a node; its clock is kept in double.
 struct Timer {
   std::string key;
   std::function<void(float dt)> callback;
-  double interval = 0;   // seconds
+  double interval = 0;  // seconds
   bool repeat = true;
   double elapsed = 0;
   long addedFrame = 0;
@@ -58,27 +60,26 @@ class Node {
   void removeFromParent();
   Node* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
-  Node* childByName(const std::string& name) const;
 
   Vec2 position() const { return position_; }
-  void setPosition(Vec2 p) { position_ = p; dirty_ = true; }
+  void setPosition(Vec2 p) { changeTransform(position_, p); }
   Vec2 anchor() const { return anchor_; }
-  void setAnchor(Vec2 a) { anchor_ = a; dirty_ = true; }  // fractions of the size, any value
+  void setAnchor(Vec2 a) { changeTransform(anchor_, a); }  // fractions of the size, any value
   Size contentSize() const { return size_; }
-  void setContentSize(Size s) { size_ = s; dirty_ = true; }
+  void setContentSize(Size s) { changeTransform(size_, s); }
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
-  void setScale(float s) { scaleX_ = scaleY_ = s; dirty_ = true; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty_ = true; }  // negative mirrors
-  void setScaleX(float sx) { scaleX_ = sx; dirty_ = true; }
-  void setScaleY(float sy) { scaleY_ = sy; dirty_ = true; }
-  float rotation() const { return rotation_; }           // degrees, clockwise
-  void setRotation(float deg) { rotation_ = deg; dirty_ = true; }
+  void setScale(float s) { setScale(s, s); }
+  void setScale(float sx, float sy);  // negative mirrors
+  void setScaleX(float sx) { changeTransform(scaleX_, sx); }
+  void setScaleY(float sy) { changeTransform(scaleY_, sy); }
+  float rotation() const { return rotation_; }  // degrees, clockwise
+  void setRotation(float deg) { changeTransform(rotation_, deg); }
   bool visible() const { return visible_; }
   void setVisible(bool v) { visible_ = v; }
-  int opacity() const { return opacity_; }               // 0..255, this node only
+  int opacity() const { return opacity_; }  // 0..255, this node only
   void setOpacity(int o);
-  Color color() const { return color_; }                 // tint, this node only
+  Color color() const { return color_; }  // tint, this node only
   void setColor(Color c) { color_ = c; }
   int tag() const { return tag_; }
   void setTag(int t) { tag_ = t; }
@@ -130,6 +131,12 @@ class Node {
   bool removed() const { return removed_; }
 
  private:
+  // Sets one part of the local transform; the cached matrix is rebuilt when next asked for.
+  template <class T>
+  void changeTransform(T& part, T value) {
+    part = value;
+    dirty_ = true;
+  }
   void attach(std::unique_ptr<Node> child);
   void sortChildren(std::vector<Node*>& order) const;
 

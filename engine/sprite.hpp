@@ -8,7 +8,9 @@
 
 namespace engine {
 
-namespace sdl { class Texture; }
+namespace sdl {
+class Texture;
+}
 
 class Sprite : public Node {
  public:

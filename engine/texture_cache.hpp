@@ -8,7 +8,10 @@
 
 namespace engine {
 
-namespace sdl { class Texture; class Video; }
+namespace sdl {
+class Texture;
+class Video;
+}  // namespace sdl
 
 class TextureCache {
  public:

@@ -12,19 +12,16 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 }
 
 // AppActivity.nativeInit(), a static native method called when the drawing surface is first created.
-extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativeInit(JNIEnv* /*env*/,
-                                                                                    jclass /*cls*/) {
+extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativeInit(JNIEnv* /*env*/, jclass /*cls*/) {
   fcNativeStart();
 }
 
 // AppActivity.nativePause() and nativeResume(), queued to the drawing thread when the activity
 // leaves the screen and when it comes back.
-extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativePause(JNIEnv* /*env*/,
-                                                                                     jclass /*cls*/) {
+extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativePause(JNIEnv* /*env*/, jclass /*cls*/) {
   fcNativePause();
 }
 
-extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativeResume(JNIEnv* /*env*/,
-                                                                                      jclass /*cls*/) {
+extern "C" JNIEXPORT void JNICALL Java_org_fishcarousel_game_AppActivity_nativeResume(JNIEnv* /*env*/, jclass /*cls*/) {
   fcNativeResume();
 }

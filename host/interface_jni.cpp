@@ -1,8 +1,8 @@
 #include "host/interface_jni.hpp"
 
-#include <jni.h>
-
 #include <cassert>
+
+#include <jni.h>
 
 #include "engine/java_vm.hpp"
 #include "host/request_log.hpp"

@@ -39,15 +39,18 @@ std::vector<BackendEvent> pollEvents(const Video& video) {
       // Touchscreens also send mouse events made up by SDL; the finger events already count.
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          out.emplace_back(pointerAt<PointerDown>(video, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          out.emplace_back(
+              pointerAt<PointerDown>(video, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-          out.emplace_back(pointerAt<PointerMove>(video, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+          out.emplace_back(
+              pointerAt<PointerMove>(video, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          out.emplace_back(pointerAt<PointerUp>(video, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          out.emplace_back(
+              pointerAt<PointerUp>(video, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_FINGERDOWN:
         out.emplace_back(fingerAt<PointerDown>(video, e.tfinger));

@@ -15,7 +15,6 @@ Letterbox letterbox(int sceneWidth, int sceneHeight, int outputWidth, int output
 
 // Maps an output pixel (top-left origin) to scene pixels (bottom-left origin, y up). Points
 // in the bars map outside the scene; an empty box maps as if there were no scaling.
-void outputToScene(const Letterbox& box, int sceneWidth, int sceneHeight, float ox, float oy,
-                   float& sx, float& sy);
+void outputToScene(const Letterbox& box, int sceneWidth, int sceneHeight, float ox, float oy, float& sx, float& sy);
 
 }  // namespace engine::sdl

@@ -8,7 +8,7 @@ namespace engine::sdl {
 
 class Mixer {
  public:
-  Mixer();   // opens the device (SDL's dummy driver in headless runs); failure: silent
+  Mixer();  // opens the device (SDL's dummy driver in headless runs); failure: silent
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "app/shared_state.hpp"
@@ -30,11 +33,26 @@ TEST_F(GameAppTest, NativeStartWritesOneLineAndReplacesTheApplication) {
   EXPECT_NE(CurrentGameApp(), first);
 }
 
-TEST_F(GameAppTest, AsksForAnRgba8888SurfaceWithDepth24Stencil8AndNoMultisampling) {
+// The Android activity makes the drawing surface before the library runs, so it must ask
+// EGL for exactly what GameApp declares: the six sizes of setEGLConfigChooser, and no
+// multisampling (that chooser asks for none; another would have to name EGL_SAMPLES).
+TEST_F(GameAppTest, TheAndroidSurfaceIsTheOneTheGameAsksFor) {
+  std::ifstream in(std::string(FC_SOURCE_DIR) + "/platform/android/src/org/fishcarousel/game/AppActivity.java");
+  ASSERT_TRUE(in) << "the Android activity is missing";
+  const std::string activity{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::smatch chooser;
+  ASSERT_TRUE(std::regex_search(activity, chooser,
+                                std::regex(R"(setEGLConfigChooser\(\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),)"
+                                           R"(\s*(\d+),\s*(\d+)\s*\))")))
+      << "the activity no longer sets its surface with setEGLConfigChooser(r, g, b, a, depth, stencil)";
+  std::array<int, 6> asked{};
+  for (size_t i = 0; i < asked.size(); ++i) asked[i] = std::stoi(chooser[i + 1].str());
+
   fcNativeStart();
   const engine::SurfaceAttributes a = CurrentGameApp()->surfaceAttributes();
-  EXPECT_EQ((std::array{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil, a.multisampling}),
-            (std::array{8, 8, 8, 8, 24, 8, 0}));
+  EXPECT_EQ(asked, (std::array{a.red, a.green, a.blue, a.alpha, a.depth, a.stencil}));
+  EXPECT_EQ(a.multisampling, 0);
+  EXPECT_EQ(activity.find("EGL_SAMPLES"), std::string::npos);
 }
 
 TEST_F(GameAppTest, StartOpensTheViewWhenTheEngineHasNone) {

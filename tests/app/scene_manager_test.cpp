@@ -41,12 +41,28 @@ TEST_F(Switching, EverySwitchPurgesAndBuildsAFreshLayer) {
   }
 }
 
-TEST_F(Switching, ASwitchDuringAFrameTakesEffectAtItsEnd) {
+// Inside a frame (an action, a timer, a touch handler) a switch waits for the frame's end: the
+// screen that asked keeps running, and what comes after the call in the same frame still sees
+// it. Outside a frame there is no frame to finish, and the switch is made at once.
+TEST_F(Switching, InsideAFrameTheSwitchWaitsForItsEndOutsideItIsImmediate) {
   go("MainMenu");
   engine::Node* menu = layer();
-  menu->runAction(engine::act::call([] { SceneManager::OnChooseBunch(); }));
+  engine::Node* runningAfterTheCall = nullptr;
+  engine::Node* runningInTheNextAction = nullptr;
+  menu->runAction(engine::act::sequence(engine::act::call([&] {
+                                          SceneManager::OnChooseBunch();
+                                          runningAfterTheCall = layer();
+                                        }),
+                                        engine::act::call([&] { runningInTheNextAction = layer(); })));
   stepFrames(1);
+  EXPECT_EQ(runningAfterTheCall, menu);
+  EXPECT_EQ(runningInTheNextAction, menu) << "the menu's own actions finish the frame";
   EXPECT_EQ(layerClass(), "ChooseBunch");
+
+  engine::Node* choice = layer();
+  SceneManager::OnMainMenu();
+  EXPECT_NE(layer(), choice) << "outside a frame the switch does not wait";
+  EXPECT_EQ(layerClass(), "MainMenu");
 }
 
 // A screen whose set-up fails.

@@ -1,10 +1,11 @@
+#include "engine/action.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "engine/action.hpp"
 #include "engine/sprite.hpp"
 #include "tests/engine/engine_fixture.hpp"
 

@@ -1,7 +1,8 @@
+#include "engine/engine.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/action.hpp"
-#include "engine/engine.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
 namespace act = engine::act;

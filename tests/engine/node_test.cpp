@@ -1,6 +1,11 @@
+#include "engine/node.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/node.hpp"
+#include <memory>
+#include <vector>
+
+#include "engine/sdl/video.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
 using engine::Rect;
@@ -130,8 +135,21 @@ class Marker : public engine::Node {
   int id_;
 };
 
-TEST_F(ZOrder, NegativeChildrenDrawBeforeTheirParent) {
+// Drawing needs a video to hand to every draw; a headless one, 4 x 4, is enough for markers.
+class DrawOrder : public ZOrder {
+ protected:
+  void SetUp() override {
+    ZOrder::SetUp();
+    video = std::make_unique<engine::sdl::Video>(engine::sdl::VideoConfig{.width = 4, .height = 4, .headless = true});
+    if (!video->ok()) GTEST_SKIP() << video->error();
+  }
+  void draw() { scene->visit(*video, engine::Affine{}); }
+
+  std::unique_ptr<engine::sdl::Video> video;
   std::vector<int> log;
+};
+
+TEST_F(DrawOrder, NegativeChildrenDrawBeforeTheirParent) {
   auto parent = std::make_unique<Marker>(&log, 0);
   Marker* p = parent.get();
   scene->addChild(std::move(parent));
@@ -139,19 +157,17 @@ TEST_F(ZOrder, NegativeChildrenDrawBeforeTheirParent) {
   p->addChild(std::make_unique<Marker>(&log, 2), -1);
   p->addChild(std::make_unique<Marker>(&log, 3), -5);
   p->addChild(std::make_unique<Marker>(&log, 4), 1);
-  // visit() needs a video only to hand it on; the markers never touch it.
-  scene->visit(*reinterpret_cast<engine::sdl::Video*>(&log), engine::Affine{});
+  draw();
   EXPECT_EQ(log, (std::vector<int>{3, 2, 0, 1, 4}));
 }
 
-TEST_F(ZOrder, HiddenNodesAndTheirChildrenDoNotDraw) {
-  std::vector<int> log;
+TEST_F(DrawOrder, HiddenNodesAndTheirChildrenDoNotDraw) {
   auto parent = std::make_unique<Marker>(&log, 0);
   Marker* p = parent.get();
   scene->addChild(std::move(parent));
   p->addChild(std::make_unique<Marker>(&log, 1));
   p->setVisible(false);
-  scene->visit(*reinterpret_cast<engine::sdl::Video*>(&log), engine::Affine{});
+  draw();
   EXPECT_TRUE(log.empty());
 }
 

@@ -1,12 +1,12 @@
 // Drawing and pictures through the real SDL backend, headless.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/engine.hpp"
 #include "engine/sdl/video.hpp"

@@ -1,10 +1,10 @@
+#include "engine/store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include "engine/store.hpp"
 
 namespace {
 

@@ -152,8 +152,7 @@ const BrokenHost kBrokenHosts[] = {
     {"MethodThrows", kThrowingHost, true},
 };
 
-class HostBridgeBroken : public HostBridge,
-                         public ::testing::WithParamInterface<std::tuple<BrokenHost, HostCall>> {};
+class HostBridgeBroken : public HostBridge, public ::testing::WithParamInterface<std::tuple<BrokenHost, HostCall>> {};
 
 TEST_P(HostBridgeBroken, DropsTheRequestAndTheNextOneArrives) {
   const auto& [broken, call] = GetParam();

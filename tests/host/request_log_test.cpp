@@ -43,7 +43,7 @@ TEST_F(DesktopStandIn, EveryCallIsLoggedWithTheClockTimeInOrder) {
     int frame;
     HostCall call;
   };
-  const Step steps[] = {{0, kHostCalls[5]},  {0, kHostCalls[0]},  {1, kHostCalls[3]},  {90, kHostCalls[3]},
+  const Step steps[] = {{0, kHostCalls[5]},   {0, kHostCalls[0]},   {1, kHostCalls[3]},  {90, kHostCalls[3]},
                         {150, kHostCalls[2]}, {600, kHostCalls[1]}, {751, kHostCalls[4]}};
   std::vector<host::Request> expected;
   for (const Step& step : steps) {

@@ -1,9 +1,9 @@
 // A real JVM for the bridge's tests, started once per process with checked JNI on.
 #pragma once
 
-#include <jni.h>
-
 #include <string>
+
+#include <jni.h>
 
 namespace hosttest {
 

@@ -1,11 +1,12 @@
 #include "engine/sdl/events.hpp"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <sstream>
 #include <string>
 
 #include <SDL.h>
-#include <gtest/gtest.h>
 
 #include "engine/sdl/video.hpp"
 
@@ -19,14 +20,22 @@ std::string describe(const std::vector<BackendEvent>& events) {
     std::visit(
         [&](const auto& v) {
           using E = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<E, PointerDown>) out << "down " << v.id << " " << v.x << " " << v.y;
-          else if constexpr (std::is_same_v<E, PointerMove>) out << "move " << v.id << " " << v.x << " " << v.y;
-          else if constexpr (std::is_same_v<E, PointerUp>) out << "up " << v.id << " " << v.x << " " << v.y;
-          else if constexpr (std::is_same_v<E, BackKey>) out << "back";
-          else if constexpr (std::is_same_v<E, FullscreenKey>) out << "fullscreen";
-          else if constexpr (std::is_same_v<E, Minimised>) out << "minimised";
-          else if constexpr (std::is_same_v<E, Restored>) out << "restored";
-          else out << "quit";
+          if constexpr (std::is_same_v<E, PointerDown>)
+            out << "down " << v.id << " " << v.x << " " << v.y;
+          else if constexpr (std::is_same_v<E, PointerMove>)
+            out << "move " << v.id << " " << v.x << " " << v.y;
+          else if constexpr (std::is_same_v<E, PointerUp>)
+            out << "up " << v.id << " " << v.x << " " << v.y;
+          else if constexpr (std::is_same_v<E, BackKey>)
+            out << "back";
+          else if constexpr (std::is_same_v<E, FullscreenKey>)
+            out << "fullscreen";
+          else if constexpr (std::is_same_v<E, Minimised>)
+            out << "minimised";
+          else if constexpr (std::is_same_v<E, Restored>)
+            out << "restored";
+          else
+            out << "quit";
         },
         e);
     out << ";";
@@ -92,17 +101,16 @@ struct EventRow {
 
 void PrintTo(const EventRow& row, std::ostream* os) { *os << row.name; }
 
-
 // The headless frame is 100 x 200: window points only flip (y' = 200 - y).
 const EventRow kRows[] = {
     {"left press", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), "down 0 10 180;"},
     {"left release", mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 99, 0), "up 0 99 200;"},
     {"right press ignored", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 20), ""},
     {"right release ignored", mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 20), ""},
-    {"press made up from touch ignored",
-     mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20, SDL_TOUCH_MOUSEID), ""},
-    {"release made up from touch ignored",
-     mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20, SDL_TOUCH_MOUSEID), ""},
+    {"press made up from touch ignored", mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20, SDL_TOUCH_MOUSEID),
+     ""},
+    {"release made up from touch ignored", mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20, SDL_TOUCH_MOUSEID),
+     ""},
     {"drag with the left button", mouseMotion(SDL_BUTTON_LMASK, 50, 150), "move 0 50 50;"},
     {"drag with left and right", mouseMotion(SDL_BUTTON_LMASK | SDL_BUTTON_RMASK, 1, 2), "move 0 1 198;"},
     {"hover ignored", mouseMotion(0, 50, 150), ""},

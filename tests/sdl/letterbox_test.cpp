@@ -24,13 +24,13 @@ TEST_P(LetterboxFit, KeepsAspectAndCentres) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, LetterboxFit,
-                         ::testing::Values(FitRow{720, 1280, {0, 0, 720, 1280}},      // same size
-                                           FitRow{1440, 2560, {0, 0, 1440, 2560}},    // high-DPI double
-                                           FitRow{1280, 1280, {280, 0, 720, 1280}},   // wider: side bars
-                                           FitRow{720, 1920, {0, 320, 720, 1280}},    // taller: top and bottom bars
-                                           FitRow{360, 1280, {0, 320, 360, 640}},     // narrower: shrinks
-                                           FitRow{1921, 1080, {656, 0, 608, 1080}},   // odd bar split rounds down
-                                           FitRow{0, 0, {0, 0, 0, 0}}));              // minimised
+                         ::testing::Values(FitRow{720, 1280, {0, 0, 720, 1280}},     // same size
+                                           FitRow{1440, 2560, {0, 0, 1440, 2560}},   // high-DPI double
+                                           FitRow{1280, 1280, {280, 0, 720, 1280}},  // wider: side bars
+                                           FitRow{720, 1920, {0, 320, 720, 1280}},   // taller: top and bottom bars
+                                           FitRow{360, 1280, {0, 320, 360, 640}},    // narrower: shrinks
+                                           FitRow{1921, 1080, {656, 0, 608, 1080}},  // odd bar split rounds down
+                                           FitRow{0, 0, {0, 0, 0, 0}}));             // minimised
 
 struct MapRow {
   int outW, outH;
@@ -53,16 +53,16 @@ TEST_P(LetterboxMap, UndoesBarsScaleAndFlip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, LetterboxMap,
-                         ::testing::Values(MapRow{720, 1280, 0, 0, 0, 1280},          // top-left is scene top
+                         ::testing::Values(MapRow{720, 1280, 0, 0, 0, 1280},  // top-left is scene top
                                            MapRow{720, 1280, 10, 1270, 10, 10},
-                                           MapRow{1280, 1280, 280, 0, 0, 1280},       // left bar's edge
-                                           MapRow{1280, 1280, 1000, 1280, 720, 0},    // right bar's edge, bottom
-                                           MapRow{1280, 1280, 640, 640, 360, 640},    // centre stays centre
-                                           MapRow{1280, 1280, 100, 0, -180, 1280},    // inside the bar: outside
-                                           MapRow{1440, 2560, 2, 4, 1, 1278},         // doubled output
-                                           MapRow{720, 1920, 360, 320, 360, 1280},    // below the top bar
-                                           MapRow{360, 1280, 180, 960, 360, 0},       // shrunk: scene bottom
-                                           MapRow{0, 0, 5, 7, 5, 1273}));             // empty box: flip only
+                                           MapRow{1280, 1280, 280, 0, 0, 1280},     // left bar's edge
+                                           MapRow{1280, 1280, 1000, 1280, 720, 0},  // right bar's edge, bottom
+                                           MapRow{1280, 1280, 640, 640, 360, 640},  // centre stays centre
+                                           MapRow{1280, 1280, 100, 0, -180, 1280},  // inside the bar: outside
+                                           MapRow{1440, 2560, 2, 4, 1, 1278},       // doubled output
+                                           MapRow{720, 1920, 360, 320, 360, 1280},  // below the top bar
+                                           MapRow{360, 1280, 180, 960, 360, 0},     // shrunk: scene bottom
+                                           MapRow{0, 0, 5, 7, 5, 1273}));           // empty box: flip only
 
 }  // namespace
 }  // namespace engine::sdl

@@ -1,5 +1,7 @@
 #include "engine/sdl/mixer.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "scratch_dir.hpp"
 
@@ -31,9 +31,9 @@ fs::path writeToneWav(const std::string& name, int samples) {
   out.write("RIFF", 4);
   putLE(out, 36 + dataBytes, 4);
   out.write("WAVEfmt ", 8);
-  putLE(out, 16, 4);        // format block size
-  putLE(out, 1, 2);         // PCM
-  putLE(out, 1, 2);         // mono
+  putLE(out, 16, 4);  // format block size
+  putLE(out, 1, 2);   // PCM
+  putLE(out, 1, 2);   // mono
   putLE(out, rate, 4);
   putLE(out, rate * 2, 4);  // bytes per second
   putLE(out, 2, 2);         // bytes per frame
@@ -85,7 +85,6 @@ struct EffectRow {
 };
 
 void PrintTo(const EffectRow& row, std::ostream* os) { *os << row.name; }
-
 
 class MixerEffects : public ::testing::TestWithParam<EffectRow> {};
 

@@ -2,11 +2,12 @@
 // processes), removed when the process ends.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace engine::sdl::testing {

@@ -1,5 +1,7 @@
 #include "engine/sdl/video.hpp"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +11,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include "scratch_dir.hpp"
 
@@ -44,8 +45,8 @@ void expectNear(const Rgba& got, const Rgba& want, int tolerance, const std::str
 void drawRect(Video& video, const Texture* texture, float x0, float y0, float x1, float y1, Rgba c) {
   auto r = static_cast<std::uint8_t>(c.r), g = static_cast<std::uint8_t>(c.g), b = static_cast<std::uint8_t>(c.b),
        a = static_cast<std::uint8_t>(c.a);
-  const Vertex v[4] = {{x0, y0, 0, 1, r, g, b, a}, {x1, y0, 1, 1, r, g, b, a}, {x0, y1, 0, 0, r, g, b, a},
-                       {x1, y1, 1, 0, r, g, b, a}};
+  const Vertex v[4] = {
+      {x0, y0, 0, 1, r, g, b, a}, {x1, y0, 1, 1, r, g, b, a}, {x0, y1, 0, 0, r, g, b, a}, {x1, y1, 1, 0, r, g, b, a}};
   static const int indices[6] = {0, 1, 2, 2, 1, 3};
   video.drawTriangles(texture, v, 4, indices, 6);
 }
@@ -92,7 +93,6 @@ struct PlacementRow {
 };
 
 void PrintTo(const PlacementRow& row, std::ostream* os) { *os << row.name; }
-
 
 class Placement : public HeadlessVideo, public ::testing::WithParamInterface<PlacementRow> {};
 
@@ -141,7 +141,6 @@ struct BlendRow {
 };
 
 void PrintTo(const BlendRow& row, std::ostream* os) { *os << row.name; }
-
 
 class Blending : public HeadlessVideo, public ::testing::WithParamInterface<BlendRow> {};
 
@@ -260,14 +259,15 @@ TEST_P(SpriteShapes, EveryQuadrantLandsWhereTheTransformPutsIt) {
   const struct {
     float lx, ly;
     Rgba colour;
-  } probes[] = {{10, 15, {255, 0, 0, 255}}, {30, 15, {0, 255, 0, 255}}, {10, 5, {0, 0, 255, 255}}, {30, 5, {255, 255, 0, 255}}};
+  } probes[] = {
+      {10, 15, {255, 0, 0, 255}}, {30, 15, {0, 255, 0, 255}}, {10, 5, {0, 0, 255, 255}}, {30, 5, {255, 255, 0, 255}}};
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& probe : probes) {
       auto [x, y] = placed.at(probe.lx, probe.ly);
       const int px = static_cast<int>(std::floor(x)), pyTop = static_cast<int>(std::floor(kSize - y));
       expectNear(pixelAt(frames[pass], kSize, px, pyTop), probe.colour, 0,
-                 std::string(pass == 0 ? "sprite path" : "triangle path") + " at local " +
-                     std::to_string(probe.lx) + "," + std::to_string(probe.ly));
+                 std::string(pass == 0 ? "sprite path" : "triangle path") + " at local " + std::to_string(probe.lx) +
+                     "," + std::to_string(probe.ly));
     }
   }
   // Apart from edge pixels the two paths agree.
