@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/paths.hpp"
+#include "platform/runner/excerpt.hpp"
 
 ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options, std::string& message) {
   CLI::App app{"Fish Carousel: hook the fish with open mouths and drop them in the net."};
@@ -18,13 +19,16 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
   std::string assets;
   std::string prefs;
   app.add_flag("--headless", o.headless, "No window: draw into memory, run as fast as possible");
-  app.add_option("--size", size, "Scene size in pixels (default 720x1280, window fitted to the display)")
-      ->type_name("WxH");
-  app.add_option("--seconds", seconds, "Stop after S seconds of game time")->type_name("S");
-  app.add_option("--script", o.script, "Timed input: 'TIME down|move|up X Y' or 'TIME key back' per line")
-      ->type_name("FILE");
+  CLI::Option* sizeFlag =
+      app.add_option("--size", size, "Scene size in pixels (default 720x1280, window fitted to the display)")
+          ->type_name("WxH");
+  CLI::Option* secondsFlag = app.add_option("--seconds", seconds, "Stop after S seconds of game time")->type_name("S");
+  CLI::Option* scriptFlag =
+      app.add_option("--script", o.script, "Timed input: 'TIME down|move|up X Y' or 'TIME key back' per line")
+          ->type_name("FILE");
   app.add_flag("--autoplay", o.autoplay, "Let a patient child play through the same touches");
-  app.add_option("--scene", o.scene, "Start at this screen: " + joinedNames(sceneNames()))->type_name("NAME");
+  CLI::Option* sceneFlag =
+      app.add_option("--scene", o.scene, "Start at this screen: " + joinedNames(sceneNames()))->type_name("NAME");
   app.add_option("--set", sets, "Set a shared game state value after the start: " + joinedNames(sharedStateNames()))
       ->type_name("NAME=VALUE")
       ->allow_extra_args(false);
@@ -34,9 +38,12 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
   app.add_option("--dump", dumps, "Write the scene and game state as JSON at game time T")
       ->type_name("T:FILE.json")
       ->allow_extra_args(false);
-  app.add_option("--assets", assets, "Asset folder (default: $FC_ASSETS, then beside the binary)")->type_name("DIR");
-  app.add_option("--prefs", prefs, "Folder for settings.json (default: the user's preference folder)")
-      ->type_name("DIR");
+  CLI::Option* assetsFlag =
+      app.add_option("--assets", assets, "Asset folder (default: $FC_ASSETS, then beside the binary)")
+          ->type_name("DIR");
+  CLI::Option* prefsFlag =
+      app.add_option("--prefs", prefs, "Folder for settings.json (default: the user's preference folder)")
+          ->type_name("DIR");
 
   try {
     app.parse(argc, argv);
@@ -48,17 +55,24 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
     return ParseOutcome::Error;
   }
 
-  if (!size.empty() && !parseSize(size, o.width, o.height, message)) return ParseOutcome::Error;
-  if (!seconds.empty()) {
+  // A flag given an empty value is a mistake, not a flag left out.
+  for (const CLI::Option* flag : {sizeFlag, secondsFlag, scriptFlag, sceneFlag, assetsFlag, prefsFlag}) {
+    if (flag->count() > 0 && flag->as<std::string>().empty()) {
+      message = flag->get_name() + ": the value is empty";
+      return ParseOutcome::Error;
+    }
+  }
+  if (sizeFlag->count() > 0 && !parseSize(size, o.width, o.height, message)) return ParseOutcome::Error;
+  if (secondsFlag->count() > 0) {
     double s = 0;
     if (!parseSeconds(seconds, s)) {
-      message = "--seconds " + seconds + ": expected game seconds, 0 or more";
+      message = "--seconds " + excerpt(seconds) + ": expected game seconds, 0 to " + kMaxGameSecondsText + " (a year)";
       return ParseOutcome::Error;
     }
     o.seconds = s;
   }
-  if (!o.scene.empty() && std::find(sceneNames().begin(), sceneNames().end(), o.scene) == sceneNames().end()) {
-    message = "--scene " + o.scene + ": unknown scene (known: " + joinedNames(sceneNames()) + ")";
+  if (sceneFlag->count() > 0 && std::find(sceneNames().begin(), sceneNames().end(), o.scene) == sceneNames().end()) {
+    message = "--scene " + excerpt(o.scene) + ": unknown scene (known: " + joinedNames(sceneNames()) + ")";
     return ParseOutcome::Error;
   }
   for (const std::string& s : sets) {
