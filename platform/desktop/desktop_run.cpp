@@ -5,13 +5,14 @@
 
 #include "engine/engine.hpp"
 #include "engine/sdl/events.hpp"
+#include "platform/desktop/stop_signals.hpp"
 #include "platform/runner/game_run.hpp"
 
 namespace {
 
 // Drawing happens only for the screenshots, so minutes of game time take seconds.
 void loopHeadless(GameRun& run) {
-  while (!run.finished()) run.advanceFrame();
+  while (!run.finished() && !caughtStopSignal()) run.advanceFrame();
 }
 
 void loopWindow(GameRun& run) {
@@ -21,7 +22,7 @@ void loopWindow(GameRun& run) {
   const engine::sdl::Video& video = *engine.video();
   Clock::time_point last = Clock::now();
   engine.render();
-  while (!run.finished()) {
+  while (!run.finished() && !caughtStopSignal()) {
     for (const engine::sdl::BackendEvent& e : engine::sdl::pollEvents(video)) {
       if (!run.handle(e)) return;
     }
@@ -39,14 +40,22 @@ void loopWindow(GameRun& run) {
 }  // namespace
 
 int runOnDesktop(RunOptions options) {
+  catchStopSignals();
   const bool headless = options.headless;
-  GameRun run(std::move(options));
-  const int started = run.start();
-  if (started != kExitOk) return started;
-  if (headless) {
-    loopHeadless(run);
-  } else {
-    loopWindow(run);
-  }
-  return run.finish();
+  int status = kExitOk;
+  {
+    GameRun run(std::move(options));
+    status = run.start();
+    if (status == kExitOk) {
+      if (headless) {
+        loopHeadless(run);
+      } else {
+        loopWindow(run);
+      }
+      // A stop asked for by a signal is no failure of the captures still to come.
+      if (!caughtStopSignal()) status = run.finish();
+    }
+  }  // the run, its engine and SDL are shut down here; the settings were written as they changed
+  if (const int signal = caughtStopSignal()) dieOfSignal(signal);
+  return status;
 }
