@@ -6,6 +6,7 @@
 
 #include "platform/desktop/paths.hpp"
 #include "platform/runner/excerpt.hpp"
+#include "platform/runner/exit_status.hpp"
 
 ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options, std::string& message) {
   CLI::App app{"Fish Carousel: hook the fish with open mouths and drop them in the net."};
@@ -51,7 +52,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
     message = app.help();
     return ParseOutcome::Help;
   } catch (const CLI::ParseError& e) {
-    message = e.what();
+    message = excerpt(e.what(), kMaxReportBytes);  // it may quote any argument whole
     return ParseOutcome::Error;
   }
 

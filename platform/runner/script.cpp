@@ -72,7 +72,7 @@ std::optional<std::vector<ScriptEvent>> parseScript(std::istream& in, std::strin
       } else if (w[1] == "up") {
         e.kind = ScriptEvent::Kind::Up;
       } else {
-        return fail("unknown event '" + w[1] + "' (down, move, up or key)");
+        return fail("unknown event '" + excerpt(w[1], 20) + "' (down, move, up or key)");
       }
       double x = 0, y = 0;
       if (w.size() != 4 || !readReal(w[2], x) || !readReal(w[3], y)) return fail("expected 'TIME " + w[1] + " X Y'");
