@@ -6,3 +6,9 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
          "leak:libdbus-1.so\n";
 }
+
+// SDL unloads Mesa's GL driver when the window goes, and the driver's last few allocations
+// (freed only while it is loaded) then show at exit as leaks in "<unknown module>", which no
+// suppression can name without hiding our own. Unloading is a no-op in these builds: the
+// driver stays loaded, and a window run is clean with every leak of ours still reported.
+extern "C" int dlclose(void*) { return 0; }

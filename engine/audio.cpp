@@ -11,6 +11,10 @@ Audio::Audio(sdl::Mixer* mixer, std::string assetDir, std::function<double()> cl
 
 void Audio::record(AudioCall call) {
   call.time = clock_ ? clock_() : 0.0;
+  if (log_.size() == kAudioLogWindow) {
+    log_.pop_front();
+    ++dropped_;
+  }
   log_.push_back(std::move(call));
 }
 
@@ -81,6 +85,7 @@ void Audio::dump(nlohmann::json& out) const {
     log.push_back(std::move(row));
   }
   out["log"] = std::move(log);
+  out["log_dropped"] = dropped_;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Background music and one-shot effects, with a log of every call for dumps and tests.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,10 @@ namespace engine {
 namespace sdl {
 class Mixer;
 }
+
+// How many of the latest calls the log keeps; older ones are dropped and counted, so that a
+// game left running all day does not grow.
+inline constexpr std::size_t kAudioLogWindow = 4096;
 
 struct AudioCall {
   double time;       // game seconds
@@ -45,8 +51,15 @@ class Audio {
   void playEffect(const std::string& file, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
   void stopAllEffects();
 
-  const std::vector<AudioCall>& log() const { return log_; }
-  void clearLog() { log_.clear(); }
+  // The latest calls, oldest first: at most kAudioLogWindow of them.
+  const std::deque<AudioCall>& log() const { return log_; }
+  // Calls dropped from the front of the log since the start (or the last clearLog).
+  std::size_t droppedCalls() const { return dropped_; }
+  void clearLog() {
+    log_.clear();
+    dropped_ = 0;
+  }
+  // The music state, "log" as [time, what, file or volume] rows and "log_dropped".
   void dump(nlohmann::json& out) const;
 
  private:
@@ -59,7 +72,8 @@ class Audio {
   bool playing_ = false;
   bool looping_ = false;
   float volume_ = 1.0f;
-  std::vector<AudioCall> log_;
+  std::deque<AudioCall> log_;
+  std::size_t dropped_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/library_use.hpp"
+#include "engine/sdl/whole_file.hpp"
 
 namespace engine::sdl {
 
@@ -432,6 +433,9 @@ void Video::drawTriangles(const Texture* texture, const Vertex* vertices, int ve
   bool allClear = true;
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
+    // A node scaled to nothing or moved to infinity gives NaN or huge corners, which SDL's
+    // integer rectangles (and ours) cannot hold: such a draw shows nothing anyway.
+    if (!(std::fabs(v.x) <= kMaxDrawCoordinate && std::fabs(v.y) <= kMaxDrawCoordinate)) return;
     m.scratch[i] = SDL_Vertex{SDL_FPoint{v.x, h - v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
     allOpaque = allOpaque && v.a == 255;
     allClear = allClear && v.a == 0;
@@ -496,16 +500,51 @@ std::vector<std::uint8_t> Video::readPixels() const {
   return out;
 }
 
-bool Video::savePNG(const std::string& path) const {
+namespace {
+
+// SDL_image writes its PNG through an SDL_RWops; this one appends to a byte vector.
+size_t appendToVector(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size * count);
+  return count;
+}
+
+int closeVectorWriter(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+bool Video::encodePNG(std::vector<std::uint8_t>& png) const {
+  png.clear();
   if (!impl_->ok) return false;
   std::vector<std::uint8_t> pixels = readPixels();
   const int w = impl_->config.width;
   const int h = impl_->config.height;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_RWops* rw = SDL_AllocRW();
+  bool encoded = false;
+  if (rw) {
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->write = appendToVector;
+    rw->close = closeVectorWriter;
+    rw->hidden.unknown.data1 = &png;
+    encoded = IMG_SavePNG_RW(s, rw, 1) == 0;
+  }
   SDL_FreeSurface(s);
-  return saved;
+  return encoded && !png.empty();
+}
+
+bool Video::savePNG(const std::string& path, std::string* error) const {
+  std::vector<std::uint8_t> png;
+  if (!encodePNG(png)) {
+    if (error) *error = "cannot encode the picture";
+    return false;
+  }
+  return writeWholeFile(path, png.data(), png.size(), error);
 }
 
 void Video::toggleFullscreen() {

@@ -61,6 +61,10 @@ struct VideoConfig {
 // among them), so that a run without a display fails with that line alone.
 bool DisplayAvailable(std::string& why);
 
+// Window pixels beyond this distance from the origin are not drawn (2^24: floats are exact
+// to the pixel up to there, and any window is far smaller).
+inline constexpr float kMaxDrawCoordinate = 16777216.0f;
+
 class Video {
  public:
   // Opens the window (fitted to the display, letterboxed when resized) or the memory
@@ -91,13 +95,18 @@ class Video {
 
   void beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Draws textured triangles; `texture` may be null for plain colour.
+  // A draw with a corner that is not finite or lies beyond kMaxDrawCoordinate is skipped.
   void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount);
   void endFrame();  // presents the window; headless: finishes the drawing into the surface
 
   // The last finished frame (call after endFrame) as tightly packed RGBA rows, top row first.
   std::vector<std::uint8_t> readPixels() const;
-  bool savePNG(const std::string& path) const;
+  // The last finished frame as the bytes of a PNG file; false when it cannot be encoded.
+  bool encodePNG(std::vector<std::uint8_t>& png) const;
+  // encodePNG written to `path`, every write checked through the close; false with `error`
+  // (the system's reason, such as "No space left on device") when the file is not complete.
+  bool savePNG(const std::string& path, std::string* error = nullptr) const;
 
   void toggleFullscreen();
   // Maps a point of the real window (top-left origin, window pixels) to scene pixels with

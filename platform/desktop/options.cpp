@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/desktop/paths.hpp"
+#include "platform/runner/excerpt.hpp"
+#include "platform/runner/exit_status.hpp"
 
 std::string versionLine() { return std::string("fish-carousel (Fish Carousel) ") + FC_VERSION; }
 
@@ -22,20 +24,26 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
   app.set_version_flag("--version", versionLine() + "\n", "Print the name and version and exit");
   app.add_flag("--verbose", o.verbose, "Say on stderr how the game starts: renderer and sound device");
   app.add_flag("--headless", o.headless, "No window: draw into memory, run as fast as possible");
-  app.add_option("--size", size, "Scene size in pixels (default 720x1280, window fitted to the display)")
-      ->type_name("WxH");
-  app.add_option("--seconds", seconds, "Stop after S seconds of game time")->type_name("S");
-  app.add_option("--script", o.script, "Timed input: 'TIME down|move|up X Y' or 'TIME key back' per line")
-      ->type_name("FILE");
+  CLI::Option* sizeFlag =
+      app.add_option("--size", size, "Scene size in pixels (default 720x1280, window fitted to the display)")
+          ->type_name("WxH");
+  CLI::Option* secondsFlag = app.add_option("--seconds", seconds, "Stop after S seconds of game time")->type_name("S");
+  CLI::Option* scriptFlag =
+      app.add_option("--script", o.script, "Timed input: 'TIME down|move|up X Y' or 'TIME key back' per line")
+          ->type_name("FILE");
   app.add_flag("--autoplay", o.autoplay, "Let a patient child play through the same touches");
-  app.add_option("--scene", o.scene, "Start at this screen: " + joinedNames(sceneNames()))->type_name("NAME");
+  CLI::Option* sceneFlag =
+      app.add_option("--scene", o.scene, "Start at this screen: " + joinedNames(sceneNames()))->type_name("NAME");
   app.add_option("--set", sets, "Set a shared game state value after the start: " + joinedNames(sharedStateNames()))
       ->type_name("NAME=VALUE");
   app.add_option("--screenshot", screenshots, "Write a PNG of the frame at game time T")->type_name("T:FILE.png");
   app.add_option("--dump", dumps, "Write the scene and game state as JSON at game time T")->type_name("T:FILE.json");
-  app.add_option("--assets", assets, "Asset folder (default: $FC_ASSETS, then beside the binary)")->type_name("DIR");
-  app.add_option("--prefs", prefs, "Folder for settings.json (default: the user's preference folder)")
-      ->type_name("DIR");
+  CLI::Option* assetsFlag =
+      app.add_option("--assets", assets, "Asset folder (default: $FC_ASSETS, then beside the binary)")
+          ->type_name("DIR");
+  CLI::Option* prefsFlag =
+      app.add_option("--prefs", prefs, "Folder for settings.json (default: the user's preference folder)")
+          ->type_name("DIR");
 
   try {
     app.parse(argc, argv);
@@ -46,21 +54,28 @@ ParseOutcome parseOptions(int argc, const char* const* argv, RunOptions& options
     message = e.what();
     return ParseOutcome::Version;
   } catch (const CLI::ParseError& e) {
-    message = e.what();
+    message = excerpt(e.what(), kMaxReportBytes);  // it may quote any argument whole
     return ParseOutcome::Error;
   }
 
-  if (!size.empty() && !parseSize(size, o.width, o.height, message)) return ParseOutcome::Error;
-  if (!seconds.empty()) {
+  // A flag given an empty value is a mistake, not a flag left out.
+  for (const CLI::Option* flag : {sizeFlag, secondsFlag, scriptFlag, sceneFlag, assetsFlag, prefsFlag}) {
+    if (flag->count() > 0 && flag->as<std::string>().empty()) {
+      message = flag->get_name() + ": the value is empty";
+      return ParseOutcome::Error;
+    }
+  }
+  if (sizeFlag->count() > 0 && !parseSize(size, o.width, o.height, message)) return ParseOutcome::Error;
+  if (secondsFlag->count() > 0) {
     double s = 0;
     if (!parseSeconds(seconds, s)) {
-      message = "--seconds " + seconds + ": expected game seconds, 0 or more";
+      message = "--seconds " + excerpt(seconds) + ": expected game seconds, 0 to " + kMaxGameSecondsText + " (a year)";
       return ParseOutcome::Error;
     }
     o.seconds = s;
   }
-  if (!o.scene.empty() && std::find(sceneNames().begin(), sceneNames().end(), o.scene) == sceneNames().end()) {
-    message = "--scene " + o.scene + ": unknown scene (known: " + joinedNames(sceneNames()) + ")";
+  if (sceneFlag->count() > 0 && std::find(sceneNames().begin(), sceneNames().end(), o.scene) == sceneNames().end()) {
+    message = "--scene " + excerpt(o.scene) + ": unknown scene (known: " + joinedNames(sceneNames()) + ")";
     return ParseOutcome::Error;
   }
   for (const std::string& s : sets) {

@@ -1,13 +1,10 @@
 #include "platform/runner/captures.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
-#include "screen/shared_state.hpp"
 #include "engine/sdl/video.hpp"
+#include "engine/sdl/whole_file.hpp"
 #include "host/request_log.hpp"
 #include "platform/runner/run_options.hpp"
+#include "screen/shared_state.hpp"
 
 nlohmann::json gameDump(engine::Engine& engine) {
   nlohmann::json out = engine.dump();
@@ -18,6 +15,7 @@ nlohmann::json gameDump(engine::Engine& engine) {
   nlohmann::json requests = nlohmann::json::array();
   for (const host::Request& r : host::requestLog()) requests.push_back({r.time, r.name});
   out["host"] = std::move(requests);
+  out["host_dropped"] = host::droppedRequests();
   return out;
 }
 
@@ -28,18 +26,19 @@ bool writeScreenshot(engine::Engine& engine, const std::string& path, std::strin
     return false;
   }
   engine.render();
-  if (!video->savePNG(path)) {
-    error = "cannot write the picture";
+  std::string why;
+  if (!video->savePNG(path, &why)) {
+    error = "cannot write the picture: " + why;
     return false;
   }
   return true;
 }
 
 bool writeDump(engine::Engine& engine, const std::string& path, std::string& error) {
-  std::ofstream out(path, std::ios::trunc);
-  if (out) out << gameDump(engine).dump(2) << '\n';
-  if (!out) {
-    error = std::string("cannot write the file: ") + std::strerror(errno);
+  const std::string text = gameDump(engine).dump(2) + "\n";
+  std::string why;
+  if (!engine::sdl::writeWholeFile(path, text.data(), text.size(), &why)) {
+    error = "cannot write the file: " + why;
     return false;
   }
   return true;

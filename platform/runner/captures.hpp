@@ -8,7 +8,8 @@
 #include "engine/engine.hpp"
 
 // The engine's dump of the running scene plus "globals" (the five shared values and the
-// stored SoundOn) and "host" (every host request so far as [time, name]).
+// stored SoundOn), "host" (the latest host requests as [time, name]) and "host_dropped" (how
+// many older ones the bounded log let go).
 nlohmann::json gameDump(engine::Engine& engine);
 
 // Draws the current frame and writes it as PNG. False with `error` set on failure.

@@ -2,4 +2,9 @@
 
 #include <cstdio>
 
-void reportError(const std::string& message) { std::fprintf(stderr, "fish-carousel: %s\n", message.c_str()); }
+#include "platform/runner/excerpt.hpp"
+
+void reportError(const std::string& message) {
+  // Whatever the message quotes, it stays one printable line of bounded length.
+  std::fprintf(stderr, "fish-carousel: %s\n", excerpt(message, kMaxReportBytes).c_str());
+}

@@ -1,8 +1,10 @@
 #include "platform/runner/run_options.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
+#include "platform/runner/excerpt.hpp"
 #include "screen/shared_state.hpp"
 #include "platform/runner/number_text.hpp"
 
@@ -14,14 +16,14 @@ std::string joinedNames(const std::vector<std::string>& names) {
 
 bool parseSeconds(const std::string& text, double& seconds) {
   double s = 0;
-  if (!readReal(text, s) || s < 0) return false;
+  if (!readReal(text, s) || s < 0 || s > kMaxGameSeconds) return false;
   seconds = s;
   return true;
 }
 
 bool parseFrame(const std::string& text, long& frame) {
   long f = 0;
-  if (!readWhole(text, f) || f < 0) return false;
+  if (!readWhole(text, f) || f < 0 || f > frameAt(kMaxGameSeconds)) return false;
   frame = f;
   return true;
 }
@@ -54,7 +56,10 @@ int* sharedStateSlot(const std::string& name) {
   return nullptr;
 }
 
-long frameAt(double seconds) { return std::lround(seconds * 60.0); }
+long frameAt(double seconds) {
+  assert(seconds >= 0 && seconds <= kMaxGameSeconds && "frameAt: times are checked by parseSeconds first");
+  return std::lround(seconds * 60.0);
+}
 
 namespace {
 
@@ -79,11 +84,11 @@ bool parseSize(const std::string& text, int& width, int& height, std::string& er
   const size_t x = text.find_first_of("xX");
   int w = 0, h = 0;
   if (x == std::string::npos || !readWhole(text.substr(0, x), w) || !readWhole(text.substr(x + 1), h)) {
-    error = "--size " + text + ": expected WIDTHxHEIGHT in pixels, e.g. 720x1280";
+    error = "--size " + excerpt(text) + ": expected WIDTHxHEIGHT in pixels, e.g. 720x1280";
     return false;
   }
   if (w < 1 || h < 1 || w > 16384 || h > 16384) {
-    error = "--size " + text + ": each side must be 1 to 16384 pixels";
+    error = "--size " + excerpt(text) + ": each side must be 1 to 16384 pixels";
     return false;
   }
   width = w;
@@ -96,7 +101,8 @@ bool parseCapture(const std::string& text, Capture::Kind kind, Capture& capture,
   const size_t colon = text.find(':');
   double t = 0;
   if (colon == std::string::npos || !parseSeconds(text.substr(0, colon), t) || colon + 1 == text.size()) {
-    error = flag + text + ": expected TIME:FILE with TIME in game seconds (0 or more), e.g. 2.5:shot.png";
+    error = flag + excerpt(text) + ": expected TIME:FILE with TIME in game seconds (0 to " + kMaxGameSecondsText +
+            ", a year), e.g. 2.5:shot.png";
     return false;
   }
   capture.kind = kind;
@@ -110,16 +116,17 @@ bool parseSetting(const std::string& text, Setting& setting, std::string& error)
   const size_t eq = text.find('=');
   const std::string name = text.substr(0, eq);
   if (eq == std::string::npos) {
-    error = "--set " + text + ": expected NAME=VALUE, e.g. Hand_Index=2";
+    error = "--set " + excerpt(text) + ": expected NAME=VALUE, e.g. Hand_Index=2";
     return false;
   }
   if (!sharedStateSlot(name)) {
-    error = "--set " + text + ": unknown name " + name + " (known: " + joinedNames(sharedStateNames()) + ")";
+    error = "--set " + excerpt(text) + ": unknown name " + excerpt(name) +
+            " (known: " + joinedNames(sharedStateNames()) + ")";
     return false;
   }
   int value = 0;
   if (!readWhole(text.substr(eq + 1), value)) {
-    error = "--set " + text + ": the value must be a whole number";
+    error = "--set " + excerpt(text) + ": the value must be a whole number";
     return false;
   }
   setting.name = name;

@@ -43,18 +43,23 @@ struct RunOptions {
   std::function<std::string()> settingsFile;
 };
 
+// The longest time any flag or script line may ask for: a year of game time. Its frame number
+// still fits a 32-bit long (the browser build's).
+inline constexpr double kMaxGameSeconds = 365.0 * 24 * 3600;
+inline constexpr const char* kMaxGameSecondsText = "31536000";  // for messages
+
 // "WxH" with both sides 1..16384.
 bool parseSize(const std::string& text, int& width, int& height, std::string& error);
-// "T:FILE" with T >= 0 game seconds.
+// "T:FILE" with T game seconds, 0..kMaxGameSeconds.
 bool parseCapture(const std::string& text, Capture::Kind kind, Capture& capture, std::string& error);
 // "NAME=VALUE" with a known name and a whole-number value.
 bool parseSetting(const std::string& text, Setting& setting, std::string& error);
-// Game seconds, 0 or more, the whole text (no sign, no spaces, finite).
+// Game seconds, 0..kMaxGameSeconds, the whole text (no sign, no spaces).
 bool parseSeconds(const std::string& text, double& seconds);
-// A frame number, 0 or more, the whole text.
+// A frame number, 0..frameAt(kMaxGameSeconds), the whole text.
 bool parseFrame(const std::string& text, long& frame);
 
-// The frame that ends at game time `seconds`: round(seconds * 60).
+// The frame that ends at game time `seconds` (0..kMaxGameSeconds): round(seconds * 60).
 long frameAt(double seconds);
 // How many frames the run lasts: --seconds when given; else headless runs end at the
 // latest capture, or after 10 s without one; a window runs until closed (-1). A stop frame

@@ -7,6 +7,8 @@
 //   2.0 key back
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -22,10 +24,18 @@ struct ScriptEvent {
   int line = 0;        // where it was written, for messages
 };
 
+// Script coordinates beyond this many pixels from the origin are refused.
+inline constexpr double kMaxScriptCoordinate = 1e6;
+// The longest line and the longest file a script may have.
+inline constexpr std::size_t kMaxScriptLineBytes = 4096;
+inline constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+
 // Reads every event, in time order (events of one frame keep their file order). On a line
-// that cannot be read, `error` names the line number and what is wrong.
+// that cannot be read, `error` names the line number and what is wrong, quoting a short
+// excerpt of the line. Times are checked as parseSeconds does.
 std::optional<std::vector<ScriptEvent>> parseScript(std::istream& in, std::string& error);
-// The same from a file; a missing file is an error too.
+// The same from a file; a missing file, anything but a regular file, or a file longer than
+// kMaxScriptBytes is an error too.
 std::optional<std::vector<ScriptEvent>> loadScript(const std::string& path, std::string& error);
 
 // The engine's event for it: one touch with id 0, y flipped to the engine's y up.

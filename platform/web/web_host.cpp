@@ -1,11 +1,11 @@
 #include "platform/web/web_host.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <variant>
+
+#include <sys/stat.h>
 
 #include "engine/engine.hpp"
 #include "engine/sdl/events.hpp"
@@ -86,9 +86,14 @@ void WebHost::animationFrame(double nowSeconds) {
 }
 
 void WebHost::forwardRequests() {
+  // The log keeps only its latest requests, so count them from the start: dropped + kept.
   const auto& log = host::requestLog();
-  if (log.size() < requestsSeen_) requestsSeen_ = 0;  // the log was cleared
-  for (; requestsSeen_ < log.size(); ++requestsSeen_) page_.hostRequest(log[requestsSeen_].name);
+  const std::size_t dropped = host::droppedRequests();
+  const std::size_t total = dropped + log.size();
+  if (total < requestsSeen_) requestsSeen_ = 0;  // the log was cleared
+  for (; requestsSeen_ < total; ++requestsSeen_) {
+    if (requestsSeen_ >= dropped) page_.hostRequest(log[requestsSeen_ - dropped].name);
+  }
 }
 
 void WebHost::mirrorSettings() {

@@ -103,7 +103,19 @@ TEST(CommandLine, RefusesWithOneLine) {
                                                       {"--set", "Hand_Index=1", "stray"},
                                                       {"--set"},
                                                       {"--dump", "later.json"},
-                                                      {"stray"}};
+                                                      {"stray"},
+                                                      // An empty value is refused, not taken as "not given".
+                                                      {"--size", ""},
+                                                      {"--seconds", ""},
+                                                      {"--scene", ""},
+                                                      {"--script", ""},
+                                                      {"--assets", ""},
+                                                      {"--prefs", ""},
+                                                      // Times past a year of game time.
+                                                      {"--seconds", "1e300"},
+                                                      {"--seconds", "2e17"},
+                                                      {"--screenshot", "1e300:h.png"},
+                                                      {"--dump", "1.6e17:d.json"}};
   for (std::vector<const char*> args : rows) {
     args.insert(args.begin(), "fish-carousel");
     RunOptions o;

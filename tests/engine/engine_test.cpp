@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/action.hpp"
 #include "tests/engine/engine_fixture.hpp"
 
@@ -156,6 +158,24 @@ TEST_F(AudioLog, RecordsCallsWithGameTimeAndTracksTheMusic) {
   EXPECT_EQ(a.log()[2].file, "CatchFish.mp3");
   EXPECT_DOUBLE_EQ(a.log()[2].time, 1.25);
   EXPECT_FLOAT_EQ(a.musicVolume(), 0.1f);
+}
+
+// Hours of play: the log keeps the latest calls, and the dump says how many went.
+TEST_F(AudioLog, KeepsARecentWindowAndTheDumpCountsTheDropped) {
+  engine::Audio& a = engine->audio();
+  const std::size_t extra = 7;
+  for (std::size_t i = 0; i < engine::kAudioLogWindow + extra; ++i) {
+    a.playEffect(i == extra ? "first-kept.mp3" : "CatchFish.mp3");
+  }
+  ASSERT_EQ(a.log().size(), engine::kAudioLogWindow);
+  EXPECT_EQ(a.droppedCalls(), extra);
+  EXPECT_EQ(a.log().front().file, "first-kept.mp3");
+  nlohmann::json out;
+  a.dump(out);
+  EXPECT_EQ(out["log"].size(), engine::kAudioLogWindow);
+  EXPECT_EQ(out["log_dropped"], extra);
+  a.clearLog();
+  EXPECT_EQ(a.droppedCalls(), 0u);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ using hosttest::kHostCalls;
 
 constexpr double kFrame = 1.0 / 60.0;
 
+std::vector<host::Request> logged() { return {host::requestLog().begin(), host::requestLog().end()}; }
+
 // No Java VM set: the desktop and headless case.
 class DesktopStandIn : public ::testing::Test {
  protected:
@@ -51,7 +53,7 @@ TEST_F(DesktopStandIn, EveryCallIsLoggedWithTheClockTimeInOrder) {
     step.call.send();
     expected.push_back({step.frame * kFrame, step.call.name});
   }
-  EXPECT_EQ(host::requestLog(), expected);
+  EXPECT_EQ(logged(), expected);
 }
 
 TEST_F(DesktopStandIn, EmptyClockStampsZeroAndClearKeepsTheClock) {
@@ -66,7 +68,23 @@ TEST_F(DesktopStandIn, EmptyClockStampsZeroAndClearKeepsTheClock) {
   host::setClock({});
   InterfaceJNI::RateGame();
   const std::vector<host::Request> expected = {{45 * kFrame, "Share"}, {0.0, "RateGame"}};
-  EXPECT_EQ(host::requestLog(), expected);
+  EXPECT_EQ(logged(), expected);
+}
+
+// A game left running all day: the log keeps the latest window of requests and counts the
+// ones it let go, and a clear starts both afresh.
+TEST_F(DesktopStandIn, TheLogKeepsARecentWindowAndCountsWhatItDropped) {
+  int frame = 0;
+  host::setClock([&frame] { return frame * kFrame; });
+  const int extra = 25;
+  for (frame = 0; frame < static_cast<int>(host::kRequestLogWindow) + extra; ++frame) InterfaceJNI::BannerHide();
+  ASSERT_EQ(host::requestLog().size(), host::kRequestLogWindow);
+  EXPECT_EQ(host::droppedRequests(), static_cast<std::size_t>(extra));
+  EXPECT_DOUBLE_EQ(host::requestLog().front().time, extra * kFrame) << "the oldest kept is the first not dropped";
+  EXPECT_DOUBLE_EQ(host::requestLog().back().time, (frame - 1) * kFrame);
+  host::clearRequestLog();
+  EXPECT_EQ(host::droppedRequests(), 0u);
+  EXPECT_TRUE(host::requestLog().empty());
 }
 
 }  // namespace

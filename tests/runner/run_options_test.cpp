@@ -75,17 +75,18 @@ TEST_P(CaptureText, SplitsTimeAndFileAtTheFirstColon) {
   EXPECT_EQ(c.path, row.path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CaptureText,
-                         ::testing::Values(CaptureRow{"2:/tmp/a.json", true, 2.0, 120, "/tmp/a.json"},
-                                           CaptureRow{"0:a.json", true, 0.0, 0, "a.json"},
-                                           CaptureRow{"0.5:c:/x.json", true, 0.5, 30, "c:/x.json"},
-                                           CaptureRow{"1.001:f", true, 1.001, 60, "f"},
-                                           CaptureRow{"1.009:f", true, 1.009, 61, "f"},
-                                           CaptureRow{"a.json", false, 0, 0, ""},
-                                           CaptureRow{":a.json", false, 0, 0, ""}, CaptureRow{"2:", false, 0, 0, ""},
-                                           CaptureRow{"-1:a", false, 0, 0, ""}, CaptureRow{"inf:a", false, 0, 0, ""},
-                                           CaptureRow{"2s:a", false, 0, 0, ""}),
-                         rowName<CaptureRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CaptureText,
+    ::testing::Values(
+        CaptureRow{"2:/tmp/a.json", true, 2.0, 120, "/tmp/a.json"}, CaptureRow{"0:a.json", true, 0.0, 0, "a.json"},
+        CaptureRow{"0.5:c:/x.json", true, 0.5, 30, "c:/x.json"}, CaptureRow{"1.001:f", true, 1.001, 60, "f"},
+        CaptureRow{"1.009:f", true, 1.009, 61, "f"}, CaptureRow{"a.json", false, 0, 0, ""},
+        CaptureRow{":a.json", false, 0, 0, ""}, CaptureRow{"2:", false, 0, 0, ""}, CaptureRow{"-1:a", false, 0, 0, ""},
+        CaptureRow{"inf:a", false, 0, 0, ""}, CaptureRow{"2s:a", false, 0, 0, ""},
+        // A year of game time is the most; beyond it the frame would overflow.
+        CaptureRow{"31536000:y", true, 31536000.0, 1892160000L, "y"}, CaptureRow{"31536000.1:y", false, 0, 0, ""},
+        CaptureRow{"1e300:h.png", false, 0, 0, ""}, CaptureRow{"1.6e17:h.png", false, 0, 0, ""}),
+    rowName<CaptureRow>);
 
 struct SettingRow {
   const char* text;
@@ -192,7 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberRow{"", false, 0}, NumberRow{" 1", false, 0}, NumberRow{"1 ", false, 0},
                       NumberRow{"+1", false, 0}, NumberRow{"-1", false, 0}, NumberRow{"0x10", false, 0},
                       NumberRow{"inf", false, 0}, NumberRow{"nan", false, 0}, NumberRow{"1e999", false, 0},
-                      NumberRow{"1,5", false, 0}, NumberRow{"2s", false, 0}),
+                      NumberRow{"1,5", false, 0}, NumberRow{"2s", false, 0},
+                      // At most a year: times past it once rounded to a negative frame, "no end".
+                      NumberRow{"31536000", true, 31536000}, NumberRow{"31536001", false, 0},
+                      NumberRow{"1.6e17", false, 0}, NumberRow{"2e17", false, 0}, NumberRow{"1e300", false, 0}),
     rowName<NumberRow>);
 
 class FrameText : public ::testing::TestWithParam<NumberRow> {};
@@ -208,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, FrameText,
                          ::testing::Values(NumberRow{"0", true, 0}, NumberRow{"120", true, 120},
                                            NumberRow{"18000", true, 18000}, NumberRow{"", false, 0},
                                            NumberRow{"-1", false, 0}, NumberRow{"1.5", false, 0},
-                                           NumberRow{"12a", false, 0}, NumberRow{" 5", false, 0}),
+                                           NumberRow{"12a", false, 0}, NumberRow{" 5", false, 0},
+                                           NumberRow{"1892160000", true, 1892160000}, NumberRow{"1892160001", false, 0},
+                                           NumberRow{"99999999999999999999", false, 0}),
                          rowName<NumberRow>);
 
 TEST(FrameAt, RoundsToTheNearestFrame) {

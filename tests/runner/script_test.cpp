@@ -42,8 +42,10 @@ TEST(Script, ReadsEventsSkippingCommentsAndBlankLines) {
 }
 
 TEST(Script, NamesTheLineThatCannotBeRead) {
-  const char* bad[] = {"abc down 1 2", "1 jump 1 2",  "1 down 1",   "1 down 1 2 3", "1 key",
-                       "1 key home",   "-1 down 1 2", "1 down x 2", "1 down nan 2", "1"};
+  const char* bad[] = {"abc down 1 2", "1 jump 1 2", "1 down 1", "1 down 1 2 3", "1 key", "1 key home", "-1 down 1 2",
+                       "1 down x 2", "1 down nan 2", "1",
+                       // Times past a year, and coordinates beyond a million pixels (or a float).
+                       "1e300 down 1 2", "31536001 key back", "1 move 1e39 640", "1 move 640 -1e7", "1 up 1000001 0"};
   for (const char* line : bad) {
     std::istringstream in(std::string("# header\n\n0.5 down 1 2\n") + line + "\n2 up 1 2\n");
     std::string error;
@@ -52,10 +54,47 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
   }
 }
 
-TEST(Script, MissingFileIsAnError) {
+TEST(Script, TheLimitsThemselvesAreRead) {
+  std::istringstream in("31536000 key back\n1 move -1000000 1000000\n");
   std::string error;
-  EXPECT_FALSE(loadScript("/nonexistent/script.txt", error));
-  EXPECT_FALSE(error.empty());
+  const auto events = parseScript(in, error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 2u);
+  EXPECT_EQ(events->back().frame, 1892160000L);
+  EXPECT_FLOAT_EQ(events->front().x, -1e6f);
+}
+
+// A line that cannot be read is quoted short and printable: a huge line or raw control bytes
+// must not reach the terminal whole.
+TEST(Script, QuotesAShortPrintableExcerptOfTheLine) {
+  struct Case {
+    const char* what;
+    std::string line;
+    const char* quoted;  // how the line appears at the end of the error
+  };
+  const Case cases[] = {
+      {"control bytes", "1 down \x1b[2J\x07 2", "1 down \\x1b[2J\\x07 2"},
+      {"a very long line", "1 down 1 2 " + std::string(4000, 'z'), "1 down 1 2 zzzzzzzzzzzzzzzzzzzzzzzzzzzzz..."},
+      {"no UTF-8", "1 down \xff\xfe 2", "1 down \\xff\\xfe 2"},
+      {"UTF-8 kept", "1 d\xc3\xb6wn 1 2", "1 d\xc3\xb6wn 1 2"},
+      {"longer than a line may be", "1 down 1 2 # " + std::string(kMaxScriptLineBytes, 'z'), "1 down 1 2 # zzz"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in("0 key back\n" + c.line + "\n");
+    std::string error;
+    EXPECT_FALSE(parseScript(in, error)) << c.what;
+    EXPECT_EQ(error.rfind("line 2:", 0), 0u) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.quoted), std::string::npos) << c.what << ": " << error;
+    EXPECT_LT(error.size(), 200u) << c.what;
+  }
+}
+
+TEST(Script, OnlyARegularFileIsAScript) {
+  for (const char* path : {"/nonexistent/script.txt", "/tmp", "/dev/zero", "/dev/null"}) {
+    std::string error;
+    EXPECT_FALSE(loadScript(path, error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
+  }
 }
 
 TEST(Script, TouchesFlipToTheEnginesYUpAndBackIsKeySix) {

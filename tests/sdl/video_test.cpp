@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <SDL.h>
@@ -179,6 +180,35 @@ TEST_F(HeadlessVideo, TextureKeepsItsPixelSizeAndItsTopUp) {
   const auto pixels = video.readPixels();
   expectNear(pixelAt(pixels, kW, kW / 2, 2), {255, 0, 0, 255}, 0, "picture's top at the frame's top");
   expectNear(pixelAt(pixels, kW, kW / 2, kH - 3), {0, 255, 0, 255}, 0, "picture's bottom at the frame's bottom");
+}
+
+// A node moved to infinity or scaled past float range gives corners SDL cannot turn into its
+// integer rectangles: such draws leave the frame as it was, and drawing goes on after them.
+TEST_F(HeadlessVideo, DrawsWithCornersBeyondReachAreSkipped) {
+  ASSERT_TRUE(video.ok()) << video.error();
+  auto t = video.loadTexture(writeTwoTonePNG("skip.png", 4, 4, {255, 0, 0, 255}, {255, 0, 0, 255}).string());
+  ASSERT_NE(t, nullptr);
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    float x0, y0, x1, y1;
+  };
+  const Case cases[] = {{"infinite width", 0, 0, inf, kH},
+                        {"NaN corner", nan, 0, kW, kH},
+                        {"negative infinity", -inf, -inf, kW, kH},
+                        {"beyond 2^24", 0, 0, 3e7f, kH},
+                        {"huge both ways", -1e30f, -1e30f, 1e30f, 1e30f}};
+  for (const Case& c : cases) {
+    for (const Texture* texture : {static_cast<const Texture*>(t.get()), static_cast<const Texture*>(nullptr)}) {
+      video.beginFrame(0, 0, 255);
+      drawRect(video, texture, c.x0, c.y0, c.x1, c.y1, {255, 255, 255, 255});
+      drawRect(video, nullptr, 0, 0, 2, 2, {0, 255, 0, 255});  // a good draw after it
+      video.endFrame();
+      const auto pixels = video.readPixels();
+      expectNear(pixelAt(pixels, kW, kW / 2, kH / 2), {0, 0, 255, 255}, 0, c.what);
+      expectNear(pixelAt(pixels, kW, 0, kH - 1), {0, 255, 0, 255}, 0, c.what);
+    }
+  }
 }
 
 // A picture in four quadrants: red, green on top; blue, yellow below.
@@ -417,11 +447,28 @@ TEST_F(HeadlessVideo, SavedPNGReadsBackAsTheFrame) {
   EXPECT_TRUE(same);
 }
 
-TEST_F(HeadlessVideo, SavingIntoAMissingFolderFails) {
+// A picture that is not all on disk is a failure with the system's reason: a full disk shows
+// only at the last write or the close, and must not leave a short file that passes for one.
+TEST_F(HeadlessVideo, SavingFailsWithTheReasonWhenTheFileIsNotComplete) {
   ASSERT_TRUE(video.ok()) << video.error();
   video.beginFrame(0, 0, 0);
   video.endFrame();
-  EXPECT_FALSE(video.savePNG((scratchDir() / "no such folder" / "frame.png").string()));
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {{(scratchDir() / "no such folder" / "frame.png").string(), "No such file"},
+                        {"/dev/full", "No space left"},
+                        {scratchDir().string(), "Is a directory"}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(video.savePNG(c.path, &error)) << c.path;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+  }
+  std::vector<std::uint8_t> png;
+  ASSERT_TRUE(video.encodePNG(png));
+  EXPECT_GT(png.size(), 8u);
+  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
 }
 
 TEST(VideoLifetime, SeveralVideosOneAfterAnotherAndTexturesOutlivingThem) {

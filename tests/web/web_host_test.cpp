@@ -1,10 +1,11 @@
 #include "platform/web/web_host.hpp"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "engine/engine.hpp"
@@ -118,6 +119,24 @@ TEST_F(WebHostTest, ThePageHearsOfTheFirstPictureEachRequestAndEachSettingsFlush
   ASSERT_EQ(page_.settings.size(), 2u);
   EXPECT_NE(page_.settings[1].find("false"), std::string::npos);
   EXPECT_EQ(page_.requests, logged) << "nothing forwarded twice";
+}
+
+TEST_F(WebHostTest, RequestsPastTheLogsWindowStillReachThePage) {
+  WebHost host(options(), page_, WebHost::kSplashLastFrame);
+  ASSERT_EQ(host.start(), kExitOk);
+  frames(host, 1);
+  const std::size_t before = page_.requests.size();
+  // A whole day of play asks for more than the log keeps; the page must hear every one.
+  for (std::size_t i = 0; i < host::kRequestLogWindow + 10; ++i) {
+    host::recordRequest("IntertialCall");
+    if (i % 7 == 0) frames(host, 1);
+  }
+  frames(host, 1);
+  EXPECT_EQ(page_.requests.size(), before + host::kRequestLogWindow + 10);
+  host::recordRequest("Share");
+  frames(host, 1);
+  EXPECT_EQ(page_.requests.back(), "Share");
+  EXPECT_EQ(page_.requests.size(), before + host::kRequestLogWindow + 11);
 }
 
 TEST_F(WebHostTest, TheStopFrameEndsTheSteps) {
