@@ -76,7 +76,7 @@ int GameRun::start() {
   config.assetDir = assetDir_;
   if (options_.settingsFile) config.storePath = options_.settingsFile();
   config.windowTitle = kWindowTitle;
-  config.windowIcon = (fs::path(assetDir_) / kWindowIcon).string();
+  if (options_.windowIcon) config.windowIcon = (fs::path(assetDir_) / kWindowIcon).string();
   // No sound card is needed for a run nobody watches; an explicit choice still wins.
   if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine_ = std::make_unique<engine::Engine>(config);
@@ -86,7 +86,7 @@ int GameRun::start() {
   }
   engine::Engine& engine = *engine_;
   host::setClock([&engine] { return engine.time(); });
-  if (!options_.headless && !engine.video()->hasIcon()) {
+  if (options_.windowIcon && !options_.headless && !engine.video()->hasIcon()) {
     reportError("no " + std::string(kWindowIcon) + " in " + assetDir_ + ": the window has no icon");
   }
 

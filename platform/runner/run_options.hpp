@@ -33,6 +33,7 @@ struct RunOptions {
   std::string script;             // timed input file; empty: none
   bool autoplay = false;
   bool verbose = false;           // debug lines (start-up, renderer, sound device) on stderr
+  bool windowIcon = true;         // false: the host shows its own icon (a browser page's)
   std::string scene;              // first screen; empty: the loading screen
   std::vector<Setting> settings;  // applied in order, after the application start
   std::vector<Capture> captures;  // in the order given

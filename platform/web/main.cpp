@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   // The data packs put every file under /assets; page.js restores the settings into /prefs.
   options.assets.flag = "/assets";
   options.settingsFile = [] { return std::string("/prefs/settings.json"); };
+  options.windowIcon = false;  // the page's manifest and favicon carry the icon
   g_host = std::make_unique<WebHost>(std::move(options), g_page, WebHost::kSplashLastFrame);
   if (const int failed = g_host->start()) return failed;
   emscripten_set_main_loop(onAnimationFrame, 0, 0);
