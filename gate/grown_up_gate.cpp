@@ -227,11 +227,21 @@ void GrownUpGate::close(GateOutcome outcome) {
   state_ = State::Lifting;
   GateRoot->unschedule("GateTimeout");
   GateRoot->setVisible(false);
-  if (fingers_ == 0) handBack();
+  if (fingers_ == 0) {
+    handBack();
+    return;
+  }
+  // A finger held on where the board was, or a lift that never arrives (the app sent to the
+  // background mid-touch), must not keep the screen from its touches for long.
+  GateRoot->scheduleOnce("GateLift", kGateLiftSeconds, [this](float) {
+    if (state_ == State::Lifting) handBack();
+  });
 }
 
 void GrownUpGate::handBack() {
   state_ = State::Closed;
+  fingers_ = 0;
+  GateRoot->unschedule("GateLift");
   touch_->enabled = false;
   keys_->enabled = false;
   if (engine::TouchListener* t = layer_->touchListener()) t->enabled = layerTouch_;

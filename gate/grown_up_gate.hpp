@@ -23,6 +23,9 @@
 inline constexpr int kGateDigits = 3;
 // Game seconds an open gate waits before it closes by itself.
 inline constexpr double kGateSeconds = 30.0;
+// Game seconds a finger may stay down after the gate has closed before the screen gets its
+// touches back all the same.
+inline constexpr double kGateLiftSeconds = 0.5;
 // The gate's z-order in its layer: above every popup.
 inline constexpr int kGateZ = 10000;
 
@@ -45,8 +48,8 @@ class GrownUpGate {
 
   // Opens the gate with new numbers. Call it from a touch-began handler: the rest of that touch
   // belongs to the gate. The layer's touch and back-key listeners are off until the gate has
-  // closed and the finger on it has lifted; then `onClosed` runs (whatever the outcome) and,
-  // only when the numbers were tapped, `onPassed`.
+  // closed and the finger on it has lifted (or kGateLiftSeconds have gone by); then `onClosed`
+  // runs (whatever the outcome) and, only when the numbers were tapped, `onPassed`.
   void Open(std::function<void()> onPassed, std::function<void()> onClosed = {});
   // From Open until the layer has its listeners back.
   bool IsOpen() const { return state_ != State::Closed; }

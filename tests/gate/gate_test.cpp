@@ -244,6 +244,25 @@ TEST_F(GateTest, TheFingerOnTheGateNeverReachesTheScreen) {
   EXPECT_EQ(rod->position(), rodAt);
 }
 
+// A finger that stays down where the board was (or whose lift never comes) keeps the screen
+// from its touches for kGateLiftSeconds only.
+TEST_F(GateTest, AFingerLeftDownGivesTheScreenBackSoon) {
+  openScreen(kDoors[2]);
+  GrownUp parent(*engine);
+  tap(centreOf("LikeButton"));
+  parent.waitForBoard();
+  touchDown(parent.closeCentre());
+  stepFrames(1);
+  ASSERT_FALSE(node("GateRoot")->visible());
+  const int lift = static_cast<int>(kGateLiftSeconds * 60);
+  stepFrames(lift - 1);
+  EXPECT_FALSE(screen().touchListener()->enabled);
+  stepFrames(1);
+  EXPECT_TRUE(screen().touchListener()->enabled);
+  EXPECT_FALSE(parent.gate().IsOpen());
+  EXPECT_TRUE(Requests().empty());
+}
+
 TEST_F(GateTest, TouchesBesideTheKeysNeitherHelpNorClose) {
   openScreen(kDoors[0]);
   GrownUp parent(*engine);
