@@ -50,12 +50,18 @@ void PlayScene::ReleaseClock() {
   const long left = ClockHeldFrames;
   ClockHeldFrames = -1;
   ClockTickFrame = engine::Engine::current().frame() + left;
-  // The second that was running when the clock stopped ends first, under the clock's own
-  // key, so that the level's end still stops it; then the clock ticks every second again.
-  scheduleOnce("TimerCall", static_cast<double>(left) / kClockFrames, [this](float dt) {
+  auto tick = [this](float dt) {
     TimerCall(dt);
     if (Timer_Index > 0) scheduleClock();
-  });
+  };
+  // A tick that was due in the very frame the clock stopped is this frame's.
+  if (left == 0) {
+    tick(1.0f);
+    return;
+  }
+  // The second that was running when the clock stopped ends first, under the clock's own
+  // key, so that the level's end still stops it; then the clock ticks every second again.
+  scheduleOnce("TimerCall", static_cast<double>(left) / kClockFrames, tick);
 }
 
 void PlayScene::TimerCall(float) {

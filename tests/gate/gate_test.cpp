@@ -171,18 +171,23 @@ INSTANTIATE_TEST_SUITE_P(Doors, GateOutcomes,
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
-TEST_F(GateTest, TheLevelClockStandsStillWhileTheGateIsOpen) {
+// The finger comes down `into` frames after a tick of the level clock; the gate opens in the
+// frame after that, so the running second has 59 - into of its frames left, and then the frame
+// the gate closes in. 59: the gate opens in the very frame of the next tick.
+class GateClock : public GateTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GateClock, StandsStillWhileTheGateIsOpenAndGoesOnToTheFrame) {
+  const int into = GetParam();
   openScreen(kDoors[2]);
   GrownUp parent(*engine);
-  // Wait for the clock's tick, then 20 frames into the next second.
   const std::string start = label("ClockLabel")->text();
   for (int i = 0; i < 60 && label("ClockLabel")->text() == start; ++i) stepFrames(1);
   ASSERT_NE(label("ClockLabel")->text(), start);
-  stepFrames(20);
+  stepFrames(into);
   const std::string shown = label("ClockLabel")->text();
   const int left = Timer_Index;
 
-  touchDown(centreOf("LikeButton"));  // the gate opens in the next frame, before the clock's turn
+  touchDown(centreOf("LikeButton"));
   stepFrames(1);
   touchUp(centreOf("LikeButton"));
   ASSERT_TRUE(parent.gate().IsOpen());
@@ -191,16 +196,16 @@ TEST_F(GateTest, TheLevelClockStandsStillWhileTheGateIsOpen) {
   EXPECT_EQ(Timer_Index, left);
 
   backKey();
-  // The second that was running had 40 of its 60 frames still to go, and has them now; the
-  // frame in which the back key closes the gate is the first of them.
-  stepFrames(39);
-  EXPECT_FALSE(parent.gate().IsOpen());
+  stepFrames(59 - into);
   EXPECT_EQ(Timer_Index, left) << "one frame early";
   stepFrames(1);
+  EXPECT_FALSE(parent.gate().IsOpen());
   EXPECT_EQ(Timer_Index, left - 1);
   stepSeconds(1);
   EXPECT_EQ(Timer_Index, left - 2) << "then once a second again";
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesIntoTheSecond, GateClock, ::testing::Values(0, 20, 58, 59));
 
 TEST_F(GateTest, WithoutALevelClockTheGateStartsNone) {
   Timer_Index = kUnlimited;
