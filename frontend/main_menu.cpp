@@ -24,6 +24,7 @@ bool MainMenu::setup() {
   toy_.build(*this, kDishNames);
   toy_.RoundAnimation();
   addButtons();
+  Gate.build(*this);
   InterfaceJNI::BannerHide();
   return true;
 }
@@ -53,12 +54,14 @@ void MainMenu::onTouchBegan(const engine::TouchSet& touches) {
 void MainMenu::TouchOnSprite() {
   if (MoreGamesButton->boundingBox().contains(TouchPoint)) {
     PlayClick();
-    InterfaceJNI::MoreGame();
+    Gate.Open([] { InterfaceJNI::MoreGame(); });
   } else if (PlayButton->boundingBox().contains(TouchPoint)) {
     PlayClick();
     navigation::ToChooseBunch();
   } else if (LikeButton->boundingBox().contains(TouchPoint)) {
     PlayClick();
-    InterfaceJNI::RateGame();
+    Gate.Open([] { InterfaceJNI::RateGame(); });
   }
 }
+
+void MainMenu::dumpState(nlohmann::json& out) const { Gate.dumpState(out); }

@@ -1,10 +1,12 @@
 // The title screen: the title, theme 2's toy turning as decoration (sixteen fish that blink,
 // open and shut their mouths and ride the dish, never caught), and the More games, Play and
-// Like buttons. The back key does nothing here.
+// Like buttons; More games and Like ask the host only once a grown-up has passed the gate.
+// The back key does nothing here, except close an open gate.
 #pragma once
 
 #include "engine/sprite.hpp"
 #include "frontend/title_group.hpp"
+#include "gate/grown_up_gate.hpp"
 #include "play/theme/theme.hpp"
 #include "screen/scene_layer.hpp"
 #include "toy/toy.hpp"
@@ -18,6 +20,10 @@ class MainMenu : public SceneLayer {
   const Toy& toy() const { return toy_; }
   // Tests More games, Play and Like at TouchPoint, in that order; the first hit acts.
   void TouchOnSprite();
+  // The open gate's fields (GateOpen, GateEntered, GateOutcome).
+  void dumpState(nlohmann::json& out) const override;
+
+  GrownUpGate Gate;
 
  protected:
   void onTouchBegan(const engine::TouchSet& touches) override;

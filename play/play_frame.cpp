@@ -1,5 +1,6 @@
 // The frame around the toy: the level clock, the fold-out menu, the choice button, the back
-// key and the two end-of-level popups.
+// key, the two end-of-level popups and the grown-up's gate before Like and Share.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/engine.hpp"
@@ -30,10 +31,41 @@ void PlayScene::startClock() {
     return;
   }
   ClockLabel->setText(ClockText(Timer_Index));
+  scheduleClock();
+}
+
+void PlayScene::scheduleClock() {
+  ClockTickFrame = engine::Engine::current().frame() + kClockFrames;
   schedule("TimerCall", 1.0, [this](float dt) { TimerCall(dt); });
 }
 
+void PlayScene::HoldClock() {
+  if (!isScheduled("TimerCall")) return;  // no clock, or the level is over
+  ClockHeldFrames = std::max(0L, ClockTickFrame - engine::Engine::current().frame());
+  unschedule("TimerCall");
+}
+
+void PlayScene::ReleaseClock() {
+  if (ClockHeldFrames < 0) return;
+  const long left = ClockHeldFrames;
+  ClockHeldFrames = -1;
+  ClockTickFrame = engine::Engine::current().frame() + left;
+  auto tick = [this](float dt) {
+    TimerCall(dt);
+    if (Timer_Index > 0) scheduleClock();
+  };
+  // A tick that was due in the very frame the clock stopped is this frame's.
+  if (left == 0) {
+    tick(1.0f);
+    return;
+  }
+  // The second that was running when the clock stopped ends first, under the clock's own
+  // key, so that the level's end still stops it; then the clock ticks every second again.
+  scheduleOnce("TimerCall", static_cast<double>(left) / kClockFrames, tick);
+}
+
 void PlayScene::TimerCall(float) {
+  ClockTickFrame = engine::Engine::current().frame() + kClockFrames;
   --Timer_Index;
   const int left = Timer_Index;
   ClockLabel->setText(ClockText(left));
@@ -111,14 +143,12 @@ void PlayScene::TouchOnSprite() {
     Audio().stopAllEffects();
     pressPulse(LikeButton);
     PlayEffect("PlayButton.mp3");
-    MenuAnimation();
-    InterfaceJNI::RateGame();
+    AskGrownUp(&InterfaceJNI::RateGame);
   } else if (hit(ShareButton)) {
     Audio().stopAllEffects();
     pressPulse(ShareButton);
     PlayEffect("PlayButton.mp3");
-    MenuAnimation();
-    InterfaceJNI::Share();
+    AskGrownUp(&InterfaceJNI::Share);
   } else if (hit(MusicButton)) {
     Audio().stopAllEffects();
     switchMusic();
@@ -129,6 +159,18 @@ void PlayScene::TouchOnSprite() {
     navigation::ToChooseBunch();
     InterfaceJNI::IntertialCall();
   }
+}
+
+void PlayScene::AskGrownUp(void (*request)()) {
+  // The level does not run down while a grown-up reads the gate; the menu stays open, as the
+  // child left it, unless the request goes out.
+  HoldClock();
+  Gate.Open(
+      [this, request] {
+        MenuAnimation();
+        request();
+      },
+      [this] { ReleaseClock(); });
 }
 
 void PlayScene::pressPulse(engine::Node* button) {

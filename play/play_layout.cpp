@@ -46,6 +46,7 @@ bool PlayScene::setup() {
   startClock();
   addPopup();
   addMenu();
+  Gate.build(*this);
   SoundCheck();
   InterfaceJNI::BannerShow_Footer();
   return true;
@@ -58,6 +59,8 @@ void PlayScene::dumpState(nlohmann::json& out) const {
   out["GripIndex"] = GripIndex;
   out["MenuOpen"] = MenuOpen;
   out["LevelEnded"] = LevelEnded;
+  out["ClockHeldFrames"] = ClockHeldFrames;
+  Gate.dumpState(out);
   auto pair = [](engine::Vec2 v) { return nlohmann::json::array({v.x, v.y}); };
   out["TouchPoint"] = pair(TouchPoint);
   out["PanelTouchPoint"] = pair(PanelTouchPoint);

@@ -12,6 +12,7 @@
 
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
+#include "gate/grown_up_gate.hpp"
 #include "play/theme/theme.hpp"
 #include "screen/scene_layer.hpp"
 #include "toy/toy.hpp"
@@ -21,6 +22,8 @@
 inline constexpr engine::Vec2 kNetParked[2] = {{1350, 835}, {-450, 835}};
 inline constexpr engine::Vec2 kNetIn[2] = {{800, 835}, {-150, 835}};
 inline constexpr engine::Vec2 kDropZone[2] = {{525, 675}, {75, 675}};
+// Frames of the fixed step in one second of the level clock.
+inline constexpr long kClockFrames = 60;
 
 class PlayScene : public SceneLayer {
  public:
@@ -28,8 +31,9 @@ class PlayScene : public SceneLayer {
   // Builds the whole toy and starts its mouths, its dish and its clock; false only when
   // the engine layer base fails.
   bool setup() override;
-  // CaughtCount, HeldFish, GripIndex, MenuOpen, LevelEnded, the touch points, the menu
-  // origin and step, the ring points, the hidden flags and the theme number.
+  // CaughtCount, HeldFish, GripIndex, MenuOpen, LevelEnded, ClockHeldFrames, the gate's
+  // fields, the touch points, the menu origin and step, the ring points, the hidden flags and
+  // the theme number.
   void dumpState(nlohmann::json& out) const override;
   const Theme& theme() const { return theme_; }
   // The dish, its seats, fish, eyes, mouths, rides, catch zones and hidden flags.
@@ -41,6 +45,13 @@ class PlayScene : public SceneLayer {
   void Change_IsMoveValue();
   // The level clock, once a second.
   void TimerCall(float dt);
+  // Stops the level clock where it stands, in the middle of a second too, and starts it
+  // again from there; nothing when there is no clock or the level is over.
+  void HoldClock();
+  void ReleaseClock();
+  // Opens the gate in front of a host request (Like, Share); once passed, the menu folds in
+  // and the request goes out. The clock stands still while the gate is open.
+  void AskGrownUp(void (*request)());
   // The end-of-level popups; a level ends once, so only the first one to open shows.
   void GameOverPopup(float dt);
   void LevelCmpltPopup(float dt);
@@ -60,6 +71,8 @@ class PlayScene : public SceneLayer {
   int HeldFish = 0;
   int MenuOpen = 0;
   int LevelEnded = 0;            // 1 once a popup has opened
+  long ClockTickFrame = 0;       // engine frame of the clock's next tick
+  long ClockHeldFrames = -1;     // frames to the next tick while the clock is held, else -1
   engine::Vec2 TouchPoint;       // last touch, layer space
   engine::Vec2 PanelTouchPoint;  // last touch, PopupPanel space
   engine::Vec2 MenuOrigin;       // design points
@@ -98,6 +111,7 @@ class PlayScene : public SceneLayer {
   engine::Sprite* LikeButton = nullptr;
   engine::Sprite* MusicButton = nullptr;
   engine::Sprite* SettingsButton = nullptr;
+  GrownUpGate Gate;
 
  protected:
   void onTouchBegan(const engine::TouchSet& touches) override;
@@ -114,6 +128,7 @@ class PlayScene : public SceneLayer {
   void addRod();
   void applyHand();
   void startClock();
+  void scheduleClock();
   void addPopup();
   void addMenu();
 

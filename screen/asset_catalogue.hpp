@@ -19,7 +19,7 @@ struct SoundEntry {
   double minSeconds, maxSeconds;
 };
 
-// All 123 pictures: 63 single files, 12 dish variants, 48 fish pictures.
+// All 137 pictures: 63 single files, 12 dish variants, 48 fish pictures, 14 of the gate.
 inline constexpr PictureEntry kPictures[] = {
     // Play scenes.
     {"Play_Background.png", 640, 1136},
@@ -117,6 +117,15 @@ inline constexpr PictureEntry kPictures[] = {
     {"Alert_Hand_popup.png", 544, 500},
     {"Alert_Hand_left_hand.png", 200, 260},
     {"Alert_Hand_Right_hand.png", 200, 260},
+    // The grown-up's gate, on every screen with a way out of the game.
+    {"Gate_Board.png", 580, 860},
+    {"Gate_BT_Close.png", 96, 96},
+    {"Gate_Slot.png", 64, 64},
+    {"Gate_Slot_Full.png", 64, 64},
+    {"Gate_Key_0.png", 140, 100}, {"Gate_Key_1.png", 140, 100}, {"Gate_Key_2.png", 140, 100},
+    {"Gate_Key_3.png", 140, 100}, {"Gate_Key_4.png", 140, 100}, {"Gate_Key_5.png", 140, 100},
+    {"Gate_Key_6.png", 140, 100}, {"Gate_Key_7.png", 140, 100}, {"Gate_Key_8.png", 140, 100},
+    {"Gate_Key_9.png", 140, 100},
 };
 
 // All 7 sounds (MP3, MPEG-1 Layer III, 44.1 kHz) with their allowed lengths.
@@ -150,7 +159,7 @@ constexpr const SoundEntry* findSound(std::string_view name) {
   return nullptr;
 }
 
-static_assert(std::size(kPictures) == 123, "the game names 123 pictures");
+static_assert(std::size(kPictures) == 137, "the game names 137 pictures");
 static_assert(std::size(kSounds) == 7, "the game names 7 sounds");
 
 }  // namespace assets

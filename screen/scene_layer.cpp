@@ -18,7 +18,7 @@ bool SceneLayer::beginSetup(PlacementRule rule, bool backKey) {
     keys.onReleased = [this](int code) {
       if (code == engine::kBackKey) onBackKey();
     };
-    addKeyListener(std::move(keys));
+    keys_ = addKeyListener(std::move(keys));
   }
   return true;
 }

@@ -28,6 +28,8 @@ class SceneLayer : public engine::Layer {
   virtual bool setup() = 0;
 
   engine::TouchListener* touchListener() const { return touch_; }
+  // The back-key listener; null on a screen that asked for none.
+  engine::KeyListener* backKeyListener() const { return keys_; }
 
  protected:
   // The beginning every screen shares: base set-up, the touch listener wired to the
@@ -45,6 +47,7 @@ class SceneLayer : public engine::Layer {
  private:
   Placement placement_;
   engine::TouchListener* touch_ = nullptr;
+  engine::KeyListener* keys_ = nullptr;
 };
 
 // Allocates without throwing, zero-fills, constructs and sets up a layer; null on failure.

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/request_log.hpp"
 #include "platform/runner/autoplay.hpp"
 #include "play/play_scene.hpp"
 #include "screen/shared_state.hpp"
@@ -37,6 +38,17 @@ std::string RowName(const ::testing::TestParamInfo<WindowRow>& info) {
 }
 
 std::string TotalText(int total) { return std::to_string(total) + "/" + std::to_string(total); }
+
+// The requests behind the grown-up's gate, which a child at autoplay never sends.
+bool IsGated(const std::string& request) {
+  return request == "Share" || request == "RateGame" || request == "MoreGame";
+}
+
+int GatedRequests() {
+  int n = 0;
+  for (const host::Request& r : host::requestLog()) n += IsGated(r.name);
+  return n;
+}
 
 class AutoplayLevel : public SceneTest, public ::testing::WithParamInterface<WindowRow> {
  protected:
@@ -105,6 +117,28 @@ TEST_P(AutoplayLevel, EmptiesTheDishIntoTheNetAtAChildsPace) {
   EXPECT_EQ(toy.PopupPanel->picture(), "Alert1.png") << "the level-complete popup";
   EXPECT_EQ(toy.PopupTotalLabel->text(), TotalText(r.total));
   for (int n = 1; n <= kNetFish; ++n) EXPECT_EQ(toy.NetFish[n]->visible(), n <= r.total) << "net fish " << n;
+  EXPECT_EQ(GatedRequests(), 0);
+}
+
+// A child left at an open gate (a grown-up tapped Like and walked off): the autoplayer's
+// touches land on the board, and nothing goes out before the gate closes or after.
+class AutoplayAtTheGate : public SceneTest {};
+
+TEST_F(AutoplayAtTheGate, NeverPassesIt) {
+  go("PlayAreaToy");
+  PlayScene& toy = *dynamic_cast<PlayScene*>(layer());
+  tap(centreOf("SettingsButton"));
+  stepSeconds(1);
+  tap(centreOf("LikeButton"));
+  ASSERT_TRUE(toy.Gate.IsOpen());
+  host::clearRequestLog();
+  Autoplayer player;
+  for (int i = 0; i < 60 * 60; ++i) {
+    player.beforeStep(*engine);
+    engine->step();
+  }
+  EXPECT_FALSE(toy.Gate.IsOpen());
+  EXPECT_EQ(GatedRequests(), 0);
 }
 
 // The phone, the tall phone and the tablet on its side; and a wide window, where the net
@@ -185,6 +219,7 @@ TEST_P(AutoplayBinary, EndsOnTheLevelCompletePopup) {
   EXPECT_TRUE(panel->at("visible").get<bool>());
   EXPECT_EQ(panel->at("picture"), "Alert1.png");
   EXPECT_EQ(total->at("text"), TotalText(r.total));
+  for (const nlohmann::json& request : d.at("host")) EXPECT_FALSE(IsGated(request.at(1))) << request;
   std::filesystem::remove_all(dir);
 }
 

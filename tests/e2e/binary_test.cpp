@@ -2,6 +2,7 @@
 // The binary's path is the first argument after the test framework's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +242,73 @@ TEST_F(ScriptRun, TouchesAndTheBackKeyAreRead) {
                          "--seconds", "1", "--dump", "1:" + dir + "/d.json"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(readJson(dir + "/d.json")["time"].get<double>(), 1.0);
+}
+
+// A grown-up with a script: reads the board of the gate in one run, then in a replay of the
+// same moments taps the numbers it asked for; the request goes out then and not before.
+TEST_F(ScriptRun, AGrownUpPassesTheGateAndTheRequestGoesOut) {
+  const std::vector<std::string> common = {"--headless", "--size", "640x1136", "--scene", "MainMenu"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = common;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  // Top-left script coordinates of a dumped node's centre.
+  auto centre = [](const nlohmann::json& node, const nlohmann::json& dump) {
+    const nlohmann::json& b = node.at("bbox");
+    const double x = b[0].get<double>() + b[2].get<double>() / 2, y = b[1].get<double>() + b[3].get<double>() / 2;
+    return std::to_string(x) + " " + std::to_string(dump.at("window")[1].get<double>() - y);
+  };
+
+  ASSERT_EQ(run(with({"--seconds", "1", "--dump", "1:" + dir + "/menu.json"})).status, 0);
+  const nlohmann::json menu = readJson(dir + "/menu.json");
+  const nlohmann::json* more = findNode(layerOf(menu), "MoreGamesButton");
+  ASSERT_NE(more, nullptr);
+  const std::string opening = "1.0 down " + centre(*more, menu) + "\n1.05 up " + centre(*more, menu) + "\n";
+  std::ofstream(dir + "/open.txt") << opening;
+  ASSERT_EQ(
+      run(with({"--script", dir + "/open.txt", "--seconds", "1.6", "--dump", "1.6:" + dir + "/board.json"})).status, 0);
+  const nlohmann::json board = readJson(dir + "/board.json");
+  const nlohmann::json* words = findNode(layerOf(board), "GateWords");
+  ASSERT_NE(words, nullptr) << "no gate on the menu";
+  EXPECT_EQ(layerOf(board).at("state").at("GateOpen"), 1);
+
+  static const char* const kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+  std::istringstream read(words->at("text").get<std::string>());
+  std::string script = opening, word;
+  double t = 2.0;
+  int keys = 0;
+  while (read >> word) {
+    if (word.back() == ',') word.pop_back();
+    const auto digit = std::find(std::begin(kWords), std::end(kWords), word) - std::begin(kWords);
+    ASSERT_LT(digit, 10) << word;
+    const nlohmann::json* key = findNode(layerOf(board), "GateKey[" + std::to_string(digit) + "]");
+    ASSERT_NE(key, nullptr);
+    script += std::to_string(t) + " down " + centre(*key, board) + "\n" + std::to_string(t + 0.05) + " up " +
+              centre(*key, board) + "\n";
+    t += 0.3;
+    ++keys;
+  }
+  EXPECT_EQ(keys, 3);
+  std::ofstream(dir + "/pass.txt") << script;
+  const Outcome r = run(with({"--script", dir + "/pass.txt", "--seconds", "3", "--dump", "1.6:" + dir + "/before.json",
+                              "--dump", "3:" + dir + "/after.json"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto sent = [](const nlohmann::json& dump) {
+    std::vector<std::pair<double, std::string>> gated;
+    for (const nlohmann::json& h : dump.at("host")) {
+      if (h.at(1) != "BannerHide") gated.emplace_back(h.at(0).get<double>(), h.at(1).get<std::string>());
+    }
+    return gated;
+  };
+  const nlohmann::json before = readJson(dir + "/before.json"), after = readJson(dir + "/after.json");
+  EXPECT_EQ(findNode(layerOf(before), "GateWords")->at("text"), words->at("text")) << "the replay asks the same";
+  EXPECT_TRUE(sent(before).empty());
+  const auto out = sent(after);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].second, "MoreGame");
+  EXPECT_GE(out[0].first, t - 0.3) << "not before the last number";
+  EXPECT_EQ(layerOf(after).at("state").at("GateOutcome"), "passed");
 }
 
 struct ErrorRow {

@@ -208,6 +208,12 @@ TEST_F(FlowTest, AutoplayPlaysALevelFromTheStartAndGoesHome) {
   const double home = EffectTime(end[0], "Select_Item.mp3", popup);
   ASSERT_GT(home, popup) << "nobody pressed a popup button";
 
+  // The child went by More games and Like on the menu and Share and Like in play, and sent none.
+  for (const nlohmann::json& request : end[0].at("host")) {
+    const std::string name = request.at(1);
+    EXPECT_TRUE(name != "Share" && name != "RateGame" && name != "MoreGame") << name;
+  }
+
   const double frame = 1.0 / 60;
   std::vector<double> times = Every(0.25, 12);
   const size_t playing = times.size();

@@ -8,6 +8,7 @@
 #include "play/theme/theme.hpp"
 #include "screen/node_name.hpp"
 #include "screen/shared_state.hpp"
+#include "tests/support/grown_up.hpp"
 #include "tests/support/scene_fixture.hpp"
 
 namespace {
@@ -42,9 +43,11 @@ TEST_F(MainMenuTest, AsksTheHostToHideTheBanner) {
 }
 
 // What a button does, seen from outside: the host requests that follow it (the choice
-// screen makes its own), and the screen running one frame later.
+// screen makes its own; More games and Like only once a grown-up has passed the gate), and
+// the screen running one frame later.
 struct ButtonRow {
   const char* button;
+  bool gated;
   const char* request;
   const char* nextScreen;
 };
@@ -53,22 +56,28 @@ class MainMenuButtons : public MainMenuTest, public ::testing::WithParamInterfac
 
 TEST_P(MainMenuButtons, EachButtonClicksAndActs) {
   openMenu();
+  GrownUp parent(*engine);
   tap(centreOf(GetParam().button));
   EXPECT_EQ(clicks(), 1);
+  if (GetParam().gated) {
+    EXPECT_TRUE(parent.gate().IsOpen());
+    EXPECT_TRUE(requests().empty());
+    parent.pass();
+  }
   EXPECT_EQ(requests(), std::vector<std::string>{GetParam().request});
   EXPECT_EQ(layerClass(), GetParam().nextScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MainMenuButtons,
-                         ::testing::Values(ButtonRow{"MoreGamesButton", "MoreGame", "MainMenu"},
-                                           ButtonRow{"PlayButton", "BannerHide", "ChooseBunch"},
-                                           ButtonRow{"LikeButton", "RateGame", "MainMenu"}),
+                         ::testing::Values(ButtonRow{"MoreGamesButton", true, "MoreGame", "MainMenu"},
+                                           ButtonRow{"PlayButton", false, "BannerHide", "ChooseBunch"},
+                                           ButtonRow{"LikeButton", true, "RateGame", "MainMenu"}),
                          [](const ::testing::TestParamInfo<ButtonRow>& info) {
                            return std::string(info.param.button);
                          });
 
 // Two buttons brought on top of each other: only the first in the order More games, Play,
-// Like acts.
+// Like acts (the request is the one its gate lets out).
 struct OverlapRow {
   const char* moved;
   const char* onto;
@@ -80,6 +89,7 @@ class MainMenuOverlap : public MainMenuTest, public ::testing::WithParamInterfac
 
 TEST_P(MainMenuOverlap, TheFirstButtonHitWins) {
   openMenu();
+  GrownUp parent(*engine);
   engine::Node* moved = node(GetParam().moved);
   engine::Node* onto = node(GetParam().onto);
   // Keep the sway from moving the buttons apart again before the touch.
@@ -88,6 +98,7 @@ TEST_P(MainMenuOverlap, TheFirstButtonHitWins) {
   moved->setPosition(onto->position());
   tap(centreOf(GetParam().onto));
   EXPECT_EQ(clicks(), 1) << "one button acts, once";
+  if (layerClass() == "MainMenu" && parent.gate().IsOpen()) parent.pass();
   EXPECT_EQ(requests(), std::vector<std::string>{GetParam().request});
   EXPECT_EQ(layerClass(), GetParam().nextScreen);
 }

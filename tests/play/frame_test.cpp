@@ -7,6 +7,7 @@
 #include "host/request_log.hpp"
 #include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
+#include "tests/support/grown_up.hpp"
 
 namespace {
 
@@ -227,12 +228,14 @@ TEST_F(FrameTest, MenuFoldsOutAndInWithTouchesOff) {
   EXPECT_TRUE(touchEnabled());
 }
 
-// The opened menu's buttons: their sounds after stopping the others, the host request, and the
-// menu folding in again; the rod is not grabbed by a button press.
+// The opened menu's buttons: their sounds after stopping the others, the host request (Like
+// and Share once a grown-up has passed the gate), and the menu folding in again; the rod is
+// not grabbed by a button press.
 struct MenuButtonCase {
   const char* button;
   const char* request;
   const char* musicCall;
+  bool gated;
 };
 
 class MenuButtons : public FrameTest, public ::testing::WithParamInterface<MenuButtonCase> {};
@@ -240,6 +243,7 @@ class MenuButtons : public FrameTest, public ::testing::WithParamInterface<MenuB
 TEST_P(MenuButtons, PressWhileOpen) {
   startApp();
   open();
+  GrownUp parent(*engine);
   tap(centreOf("SettingsButton"));
   stepSeconds(1);
   ASSERT_EQ(state("MenuOpen"), 1);
@@ -254,17 +258,23 @@ TEST_P(MenuButtons, PressWhileOpen) {
     if (c.first != "play_effect") c.second.clear();
   }
   EXPECT_EQ(calls, expected);
-  EXPECT_EQ(requests(), GetParam().request ? std::vector<std::string>{GetParam().request} : std::vector<std::string>{});
-  EXPECT_EQ(state("MenuOpen"), 0);
   stepFrames(8);
   EXPECT_NEAR(node(GetParam().button)->scaleX(), 0.85f, 1e-4);
+  EXPECT_EQ(parent.gate().IsOpen(), GetParam().gated);
+  if (GetParam().gated) {
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(state("MenuOpen"), 1) << "the menu waits for the gate";
+    parent.pass();
+  }
+  EXPECT_EQ(requests(), GetParam().request ? std::vector<std::string>{GetParam().request} : std::vector<std::string>{});
+  EXPECT_EQ(state("MenuOpen"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuButtons,
-                         ::testing::Values(MenuButtonCase{"SettingsButton", nullptr, nullptr},
-                                           MenuButtonCase{"LikeButton", "RateGame", nullptr},
-                                           MenuButtonCase{"ShareButton", "Share", nullptr},
-                                           MenuButtonCase{"MusicButton", nullptr, "pause_music"}),
+                         ::testing::Values(MenuButtonCase{"SettingsButton", nullptr, nullptr, false},
+                                           MenuButtonCase{"LikeButton", "RateGame", nullptr, true},
+                                           MenuButtonCase{"ShareButton", "Share", nullptr, true},
+                                           MenuButtonCase{"MusicButton", nullptr, "pause_music", false}),
                          [](const ::testing::TestParamInfo<MenuButtonCase>& info) {
                            return std::string(info.param.button);
                          });
