@@ -47,7 +47,9 @@ void PlayScene::onTouchBegan(const engine::TouchSet& touches) {
 void PlayScene::onTouchMoved(const engine::TouchSet& touches) {
   const engine::Vec2 p = touchInLayer(touches);
   if (PopupPanel->visible()) return;
-  Rod->setPosition({p.x + theme_.rod.dragShift * ScaleX, p.y});
+  // The shift is a length of the rod, which is drawn at MinScale: in ScaleX it would carry the
+  // rod away from the finger on windows wider than the layout's shape.
+  Rod->setPosition({p.x + theme_.rod.dragShift * MinScale, p.y});
   HookProbe->setPosition(Rod->position() + probeOffset() * MinScale);
   const engine::Rect probe = HookProbe->boundingBox();
   for (const SeatRow& s : theme_.seats) {

@@ -194,7 +194,7 @@ constexpr Theme kTheme3 = {
     .centre = nullptr,
     .grips = kGrips,
     .defaultGrip = kCentredDefaultGrip,
-    // Beside the finger: the rod stands 160 x ScaleX right of it, a grab beside the grips
+    // Beside the finger: the rod stands 160 x MinScale right of it, a grab beside the grips
     // keeps the grip, and letting go delivers a hooked fish 0.6 s later.
     .rod = {.at = {{85, 850}, {565, 790}},
             .anchor = {0.1f, 0.3f},

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -262,18 +264,68 @@ INSTANTIATE_TEST_SUITE_P(
       return "hand" + std::to_string(info.param.hand) + "after" + std::to_string(info.param.grabFirst);
     });
 
-// The shift scales with ScaleX, the probe offsets with MinScale: on 1024 x 768 they differ.
-TEST_F(Theme3Test, ShiftByScaleXOffsetsByMinScale) {
+// The shift and the probe offsets both scale with MinScale, as the rod is drawn: on 1024 x 768
+// (ScaleX 1.6) the rod stands 160 x 0.676 to the right of the finger, not 160 x 1.6.
+TEST_F(Theme3Test, ShiftAndOffsetsScaleWithTheRod) {
   makeEngine(1024, 768);
   open();
   grab(1);
   touchMove({300, 500});
   stepFrames(1);
-  EXPECT_NEAR(node("Rod")->position().x, 300 + 160 * 1.6f, 1e-3);
+  EXPECT_NEAR(node("Rod")->position().x, 300 + 160 * kTabletMin, 1e-3);
   EXPECT_NEAR(node("Rod")->position().y, 500, 1e-3);
-  EXPECT_NEAR(node("HookProbe")->position().x, 300 + 160 * 1.6f - 140 * kTabletMin, 1e-3);
+  EXPECT_NEAR(node("HookProbe")->position().x, 300 + (160 - 140) * kTabletMin, 1e-3);
   EXPECT_NEAR(node("HookProbe")->position().y, 500 + 340 * kTabletMin, 1e-3);
 }
+
+// The rod sits under the finger the same way on every window: the grip it was taken by stays
+// under the finger, and the grip's centre keeps the same distance from the finger counted in
+// the rod's own scale, whatever the window's shape, for both hands and all four grips.
+struct Shape {
+  int width, height;
+};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class Theme3Held : public Theme3Test, public ::testing::WithParamInterface<std::tuple<Shape, int, int>> {
+ protected:
+  // Grip `grip`'s centre from the finger after a grab there and a move, in MinScale units;
+  // `under` tells whether the finger still lies on the grip.
+  Vec2 gripFromFinger(Shape shape, int hand, int grip, bool& under) {
+    makeEngine(shape.width, shape.height);
+    open(hand);
+    grab(grip);
+    const Vec2 finger{0.4f * static_cast<float>(shape.width), 0.45f * static_cast<float>(shape.height)};
+    touchMove(finger);
+    stepFrames(1);
+    under = node(Indexed("RodGrip", grip))->worldBoundingBox().contains(finger);
+    return (centreOf(Indexed("RodGrip", grip)) - finger) * (1 / scene().MinScale);
+  }
+};
+
+TEST_P(Theme3Held, GripStaysUnderTheFinger) {
+  const auto& [shape, hand, grip] = GetParam();
+  bool underOnDesign = false;
+  const Vec2 onDesign = gripFromFinger({640, 1136}, hand, grip, underOnDesign);
+  ASSERT_TRUE(underOnDesign) << "on the layout's own window";
+  bool under = false;
+  const Vec2 here = gripFromFinger(shape, hand, grip, under);
+  EXPECT_TRUE(under);
+  EXPECT_NEAR(here.x, onDesign.x, 0.5f);
+  EXPECT_NEAR(here.y, onDesign.y, 0.5f);
+}
+
+std::string HeldName(const ::testing::TestParamInfo<std::tuple<Shape, int, int>>& info) {
+  const Shape shape = std::get<0>(info.param);
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height) + "hand" +
+         std::to_string(std::get<1>(info.param)) + "grip" + std::to_string(std::get<2>(info.param));
+}
+
+constexpr Shape kShapes[] = {{640, 1136}, {1080, 1920}, {1024, 768}, {1536, 2048}, {768, 1024}, {1920, 1080}};
+
+INSTANTIATE_TEST_SUITE_P(Windows, Theme3Held,
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::Values(1, 2),
+                                            ::testing::Values(1, 2, 3, 4)),
+                         HeldName);
 
 // Letting go with a fish on the hook drops it into the net 0.6 s later, wherever the hook
 // hangs; the count rose at the catch and stays.
