@@ -77,6 +77,10 @@ int PlayTest::catchNextFish() {
   return 0;
 }
 
+void PlayTest::waitForNet() {
+  for (int frame = 0; frame < 60 && !scene().netInPlace(); ++frame) stepFrames(1);
+}
+
 void PlayTest::catchAndDrop(int n) {
   while (scene().CaughtCount < n) {
     ASSERT_NE(catchNextFish(), 0) << "no fish came on the hook";

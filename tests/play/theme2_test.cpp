@@ -221,6 +221,57 @@ TEST_F(Theme2Test, FishNineIsHookedInItsCycleDesign) {
   EXPECT_EQ(sprite("NetFish[1]")->picture(), "1Toy_Fish3.png");
 }
 
+// The drop zone lies over the outer track from P6 to P8: a fish hooked there hangs on a hook
+// that is over the zone at once. It stays on the hook through every move until the net has
+// slid in (0.5 s), and the first move after that drops it.
+class HookedUnderTheNet : public Theme2Test, public ::testing::WithParamInterface<int> {
+ protected:
+  // Steps until an outer fish that can be hooked rides within 12 pixels of point `k` with its
+  // mouth open; its number, or 0 within 30 s.
+  int openFishAt(int k) {
+    const Ring& outer = scene().toy().Rings[0];
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+      for (int n = 1; n <= 9; ++n) {
+        const Vec2 d = node(Indexed("FishSeat", n))->position() - outer.points[static_cast<size_t>(k)];
+        if (std::hypot(d.x, d.y) <= 12 && scene().toy().mouthOpen(n) && hidden(n) == 0) return n;
+      }
+      stepFrames(1);
+    }
+    return 0;
+  }
+};
+
+TEST_P(HookedUnderTheNet, FishStaysOnTheHookUntilTheNetStands) {
+  open();
+  grab(2);
+  const int fish = openFishAt(GetParam());
+  ASSERT_NE(fish, 0) << "no open fish came by";
+  // The hook just over the top edge of the fish's zone, so that it reaches as far into the
+  // drop zone as it can while it still meets the fish.
+  const engine::Rect zone = node(Indexed("CatchZone", fish))->worldBoundingBox();
+  const float hookHeight = node("HookProbe")->worldBoundingBox().height;
+  const Vec2 onTheFish{zone.x + zone.width / 2, zone.maxY() + hookHeight / 2 - 2};
+  probeTo(onTheFish);
+  ASSERT_EQ(state("HeldFish"), 1);
+  ASSERT_FALSE(node(Indexed("FishSprite", fish))->visible());
+  ASSERT_TRUE(overlaps("HookProbe", "NetDropZone")) << "the hook is over the drop zone at the catch";
+  for (int frame = 1; frame <= 30; ++frame) {
+    probeTo(onTheFish);
+    ASSERT_TRUE(overlaps("HookProbe", "NetDropZone"));
+    EXPECT_EQ(state("HeldFish"), 1) << "move " << frame << " after the catch";
+  }
+  EXPECT_EQ(effects("Topli.mp3"), 0);
+  EXPECT_TRUE(node("HookFish")->visible());
+  EXPECT_FALSE(node("NetFish[1]")->visible());
+  probeOnto("NetDropZone");
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  EXPECT_TRUE(node("NetFish[1]")->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, HookedUnderTheNet, ::testing::Values(6, 7, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return "P" + std::to_string(info.param); });
+
 // The 16th drop, not the 16th catch, stops the clock and opens the level-complete popup.
 TEST_F(Theme2Test, SixteenthDropCompletesTheLevel) {
   open();

@@ -393,9 +393,10 @@ TEST_F(Theme3Test, DropZoneDeliversAtOnceAndTheReleaseFindsNothing) {
   EXPECT_FALSE(node("NetFish[2]")->visible());
 }
 
-// Every release queues its own delivery: the release of the grab, 0.3 s before fish 1 is
-// hooked, drops that fish into the net 0.6 s after the grab.
-TEST_F(Theme3Test, AReleaseBeforeTheCatchStillDelivers) {
+// Every release queues its own delivery. The grab's release, 0.3 s before fish 1 is hooked,
+// comes due while the net is still sliding in: the fish stays on the hook, and the next
+// release drops it into the standing net.
+TEST_F(Theme3Test, AReleaseDueBeforeTheNetStandsLeavesTheFishOnTheHook) {
   open();
   touchDown(centreOf("RodGrip[2]"));
   stepFrames(1);
@@ -404,8 +405,15 @@ TEST_F(Theme3Test, AReleaseBeforeTheCatchStillDelivers) {
   stepFrames(17);
   probeOnto("CatchZone[1]");  // fish 1 opens in frame 18; the move is seen in frame 19
   ASSERT_EQ(state("HeldFish"), 1);
-  stepFrames(static_cast<int>(released + kReleaseFrames - 1 - engine->frame()));
+  stepFrames(static_cast<int>(released + kReleaseFrames - engine->frame()));
+  ASSERT_NE(node("NetFront")->runningActionCount(), 0u) << "the net is still coming in";
   EXPECT_EQ(state("HeldFish"), 1);
+  EXPECT_EQ(effects("Topli.mp3"), 0);
+  EXPECT_TRUE(node("HookFish")->visible());
+  EXPECT_FALSE(node("NetFish[1]")->visible());
+  tap({320, 200});  // the release is seen in the tap's last frame
+  stepFrames(kReleaseFrames - 1);
+  EXPECT_EQ(state("HeldFish"), 1) << "the frame before";
   stepFrames(1);
   EXPECT_EQ(state("HeldFish"), 0);
   EXPECT_EQ(effects("Topli.mp3"), 1);
