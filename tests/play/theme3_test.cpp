@@ -46,8 +46,8 @@ std::string NodeName(std::string n) {
 }
 
 // One node right after set-up on a 640 x 1136 window: picture (or text), position in its
-// parent, scale, rotation, z, and the start state. Seats carry the z-orders that the
-// neighbour groups of the seats on points 0 and 8 give at once.
+// parent, scale, rotation, z, and the start state. Seats carry their starting point's depth
+// from the start.
 class Theme3Setup : public Theme3Test, public ::testing::WithParamInterface<NodeRow> {};
 
 TEST_P(Theme3Setup, NodeStandsAsLaidOut) {
@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         NodeRow{"ClockBadge", "Thame3_timer.png", {430, 1085}, {1, 1}, 0, 0, true, 255},
         NodeRow{"ClockLabel", "03:00", {120, 33}, {1, 1}, 0, 0, true, 255},
         NodeRow{"Dish", "Dish3_1.png", {325, 440}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSeat[1]", "Fishing_Dish3_1.png", {112.340225f, 334.4663f}, {1, 1}, 0, 2, true, 255},
-        NodeRow{"FishSeat[3]", "Fishing_Dish3_1.png", {96.36644f, 444.28613f}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSeat[6]", "Fishing_Dish3_1.png", {212.17644f, 344.44992f}, {1, 1}, 0, 3, true, 255},
-        NodeRow{"FishSeat[8]", "Fishing_Dish3_1.png", {461.76697f, 334.4663f}, {1, 1}, 0, 2, true, 255},
-        NodeRow{"FishSeat[13]", "Fishing_Dish3_1.png", {557.6097f, 342.45316f}, {1, 1}, 0, 3, true, 255},
-        NodeRow{"FishSeat[17]", "Fishing_Dish3_1.png", {270.08142f, 647.95197f}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSeat[19]", "Fishing_Dish3_1.png", {427.82266f, 606.02075f}, {1, 1}, 0, 2, true, 255},
+        NodeRow{"FishSeat[1]", "Fishing_Dish3_1.png", {112.340225f, 334.4663f}, {1, 1}, 0, 3, true, 255},
+        NodeRow{"FishSeat[3]", "Fishing_Dish3_1.png", {96.36644f, 444.28613f}, {1, 1}, 0, 1, true, 255},
+        NodeRow{"FishSeat[6]", "Fishing_Dish3_1.png", {212.17644f, 344.44992f}, {1, 1}, 0, 4, true, 255},
+        NodeRow{"FishSeat[8]", "Fishing_Dish3_1.png", {461.76697f, 334.4663f}, {1, 1}, 0, 3, true, 255},
+        NodeRow{"FishSeat[13]", "Fishing_Dish3_1.png", {557.6097f, 342.45316f}, {1, 1}, 0, 4, true, 255},
+        NodeRow{"FishSeat[17]", "Fishing_Dish3_1.png", {270.08142f, 647.95197f}, {1, 1}, 0, 1, true, 255},
+        NodeRow{"FishSeat[19]", "Fishing_Dish3_1.png", {427.82266f, 606.02075f}, {1, 1}, 0, 3, true, 255},
         NodeRow{"FishSprite[1]", "1Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
         NodeRow{"FishSprite[8]", "8Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
         NodeRow{"FishSprite[15]", "5Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
@@ -129,13 +129,13 @@ TEST_F(Theme3Test, StoresThreeRingsOfTwelvePoints) {
   EXPECT_FALSE(s.contains("CentrePoint"));
 }
 
-// Seats are added after the dish, so the ones still at z-order 0 are drawn over it.
-TEST_F(Theme3Test, SeatsAtZeroAreDrawnOverTheDish) {
+// Seats are added after the dish and never go below its z-order 0: all are drawn over it.
+TEST_F(Theme3Test, SeatsAreDrawnOverTheDish) {
   open();
   std::vector<std::string> order;
   for (engine::Node* c : layer()->childrenInDrawOrder()) order.push_back(c->name());
   auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
-  for (int n : {3, 10, 17}) EXPECT_GT(at(Indexed("FishSeat", n)), at("Dish")) << n;
+  for (const SeatRow& s : Theme3().seats) EXPECT_GT(at(Indexed("FishSeat", s.seat)), at("Dish")) << s.seat;
 }
 
 TEST_F(Theme3Test, DishIndexPicksTheDishPictureOnly) {
@@ -185,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The three rings turn in the scene: one point a second, each catch zone 40 above its seat,
-// and the neighbour groups hand out the z-orders (seat 3 keeps 0 until seat 4 reaches point 8
-// at 2 s; seat 3 reaching point 0 at 8 s raises seat 2 and sends seat 4 under).
+// and each seat takes the depth of the point it arrives at (3, 3, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4
+// for points 0..11), keeping it on the way to the next.
 struct TurnMark {
   int frame;
   int seat;
@@ -194,15 +194,15 @@ struct TurnMark {
   int z;
 };
 
-TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
+TEST_F(Theme3Test, TurntablesTurnAndSeatsTakeTheirPointsDepth) {
   open();
   const std::vector<Ring> rings = scene().toy().Rings;
   // clang-format off
   const TurnMark marks[] = {
-      {60, 1, 0, 1, 2},   {60, 8, 1, 1, 2},   {60, 20, 2, 11, 3},
-      {119, 3, 0, -1, 0},  {120, 3, 0, 6, 1},  {120, 4, 0, 8, 2},  {120, 5, 0, 10, 3},
-      {480, 2, 0, 10, 3}, {480, 3, 0, 0, 2},  {480, 4, 0, 2, 1},
-      {720, 1, 0, 0, 2},  {720, 19, 2, 8, 2}, {720, 13, 1, 10, 3},
+      {60, 1, 0, 1, 3},   {60, 8, 1, 1, 3},   {60, 20, 2, 11, 4},
+      {119, 3, 0, -1, 1},  {120, 3, 0, 6, 2},  {120, 4, 0, 8, 3},  {120, 5, 0, 10, 4},
+      {480, 2, 0, 10, 4}, {480, 3, 0, 0, 3},  {480, 4, 0, 2, 2},
+      {720, 1, 0, 0, 3},  {720, 19, 2, 8, 3}, {720, 13, 1, 10, 4},
   };
   // clang-format on
   int at = 0;
