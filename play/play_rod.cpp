@@ -47,7 +47,9 @@ void PlayScene::onTouchBegan(const engine::TouchSet& touches) {
 void PlayScene::onTouchMoved(const engine::TouchSet& touches) {
   const engine::Vec2 p = touchInLayer(touches);
   if (PopupPanel->visible()) return;
-  Rod->setPosition({p.x + theme_.rod.dragShift * ScaleX, p.y});
+  // The shift is a length of the rod, which is drawn at MinScale: in ScaleX it would carry the
+  // rod away from the finger on windows wider than the layout's shape.
+  Rod->setPosition({p.x + theme_.rod.dragShift * MinScale, p.y});
   HookProbe->setPosition(Rod->position() + probeOffset() * MinScale);
   const engine::Rect probe = HookProbe->boundingBox();
   for (const SeatRow& s : theme_.seats) {
@@ -59,13 +61,13 @@ void PlayScene::onTouchMoved(const engine::TouchSet& touches) {
                     FishPicture(s.cycleDesign, FishLook::NetEye).c_str(), toy_.FishSprite[n], toy_.FishEye[n]);
     return;
   }
-  if (HeldFish == 1 && probe.intersects(NetDropZone->boundingBox())) Change_IsMoveValue();
+  if (HeldFish == 1 && netInPlace() && probe.intersects(NetDropZone->boundingBox())) Change_IsMoveValue();
 }
 
 void PlayScene::onTouchEnded(const engine::TouchSet&) {
   if (theme_.rod.releaseDelivery < 0) return;
   runAction(engine::act::sequence(engine::act::wait(theme_.rod.releaseDelivery), engine::act::call([this] {
-                                    if (HeldFish == 1) Change_IsMoveValue();
+                                    if (HeldFish == 1 && netInPlace()) Change_IsMoveValue();
                                   })));
 }
 
@@ -118,21 +120,26 @@ engine::Vec2 PlayScene::netInPoint() const {
 
 // A net still on its way in or out is stopped first, so that the two slides never fight
 // over its position (a quick catch after a drop would otherwise leave it parked off-screen).
+// The net stands in place from the end of its slide; its tilt that follows is the net
+// settling where it stands.
 void PlayScene::sendNetIn() {
   using namespace engine::act;
   const int h = hand();
+  netInPlace_ = false;
   for (engine::Sprite* net : {NetBack, NetFront}) {
     net->stopAllActions();
     if (h == 1) net->setScale(-MinScale, MinScale);
     net->setPosition(GetPositionMin(kNetParked[h]));
     net->setRotation(0);
-    net->runAction(sequence(moveTo(0.5, netInPoint()), rotateTo(0.15, h == 0 ? -25.0f : 25.0f)));
+    net->runAction(sequence(moveTo(0.5, netInPoint()), call([this] { netInPlace_ = true; }),
+                            rotateTo(0.15, h == 0 ? -25.0f : 25.0f)));
   }
 }
 
 void PlayScene::sendNetAway() {
   using namespace engine::act;
   const int h = hand();
+  netInPlace_ = false;
   for (engine::Sprite* net : {NetBack, NetFront}) {
     net->stopAllActions();
     net->runAction(sequence(rotateTo(0.15, 15), moveTo(0.5, GetPositionMin(kNetParked[h]))));

@@ -43,6 +43,9 @@ class PlayScene : public SceneLayer {
   void MoveFishTexture(const char* netPicture, const char* netEyePicture, engine::Sprite* fish, engine::Sprite* eye);
   // The drop into the net; the last one completes the level.
   void Change_IsMoveValue();
+  // Whether the net has slid in and stands there. A hooked fish is dropped only into such a
+  // net, over the drop zone or on release; until then it stays on the hook.
+  bool netInPlace() const { return netInPlace_; }
   // The level clock, once a second.
   void TimerCall(float dt);
   // Stops the level clock where it stands, in the middle of a second too, and starts it
@@ -148,4 +151,5 @@ class PlayScene : public SceneLayer {
 
   const Theme& theme_;
   Toy toy_;
+  bool netInPlace_ = false;
 };

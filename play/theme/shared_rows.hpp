@@ -37,5 +37,3 @@ inline constexpr RodSetup kRodUnderFinger = {.at = {{85, 850}, {565, 790}},
 inline constexpr ArrivalEvent kRaise3[] = {{Does::ZOrder, 3, Whose::Arriving}};
 inline constexpr ArrivalEvent kLower2[] = {{Does::ZOrder, 2, Whose::Arriving}};
 inline constexpr ArrivalEvent kUnder1[] = {{Does::ZOrder, 1, Whose::Arriving}};
-inline constexpr ArrivalEvent kHide[] = {{Does::Hide, 0, Whose::Arriving}};
-inline constexpr ArrivalEvent kShow[] = {{Does::Show, 0, Whose::Arriving}};

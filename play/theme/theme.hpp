@@ -121,7 +121,7 @@ struct RodSetup {
   engine::Vec2 probeAt[2];  // design offset of the probe at creation, x MinScale
   float lineSwing[2][2];    // degrees: to [0] in 1.3 s, then to [1] in 1.4 s, for ever
   float probeSwing[2][2];
-  float dragShift;         // the rod stands this x ScaleX right of the finger
+  float dragShift;         // the rod stands this x MinScale right of the finger
   bool missKeepsGrip;      // a grab beside every grip keeps anchor and grip
   double releaseDelivery;  // a hooked fish drops this long after the finger lifts; < 0: never
 };

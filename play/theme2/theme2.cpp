@@ -65,44 +65,58 @@ constexpr FishRow kFish[] = {
 
 constexpr int kSeatOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-// The outer seats' depths in seat order, then the inner and centre seats over the rim: the
-// z-3 seats draw in that order.
+// Every seat starts at its point's depth (the rings' tables below), the centre seat between
+// the inner ring's near and far points.
 constexpr ZStep kStartZ[] = {
-    {1, 3}, {2, 3},  {3, 3},  {4, 3},  {5, 1},  {6, 1},  {7, 1},  {8, 3},
-    {9, 3}, {10, 3}, {11, 3}, {12, 3}, {13, 3}, {14, 3}, {15, 3}, {16, 3},
+    {1, 5}, {2, 4},  {3, 3},  {4, 1},  {5, 0},  {6, 0},  {7, 0},  {8, 3},
+    {9, 4}, {10, 7}, {11, 6}, {12, 4}, {13, 3}, {14, 4}, {15, 6}, {16, 5},
 };
+
+// Depth: a seat arriving at a point takes that point's z-order, higher the nearer the point
+// stands to the child, so that of two neighbours that cover each other the nearer is drawn
+// in front all the way to the next point. Under the rim (z 2) on the far side, over it on the
+// near side; the upper tier's seats all stand over it.
+constexpr ArrivalEvent Depth(int z) { return {Does::ZOrder, z, Whose::Arriving}; }
+constexpr ArrivalEvent kDepth0[] = {Depth(0)};
+constexpr ArrivalEvent kDepth3[] = {Depth(3)};
+constexpr ArrivalEvent kDepth4[] = {Depth(4)};
+constexpr ArrivalEvent kDepth5[] = {Depth(5)};
+constexpr ArrivalEvent kDepth6[] = {Depth(6)};
+constexpr ArrivalEvent kDepth7[] = {Depth(7)};
+constexpr ArrivalEvent kUnderAndHidden[] = {Depth(0), {Does::Hide, 0, Whose::Arriving}};
+constexpr ArrivalEvent kUnderAndShown[] = {Depth(1), {Does::Show, 0, Whose::Arriving}};
 
 // P0..P9, clockwise, 18 s a lap; P7 is the only point no seat starts on. A seat goes under
 // the rim on P3, is hidden from P4, shows again on P7 and comes over the rim on P8.
 constexpr RingPoint kOuterRing[] = {
     // point    design      move into it  events on arrival
-    /* P0 */ {{363, 258}, 2, {}},
-    /* P1 */ {{192, 278}, 2, {}},
-    /* P2 */ {{90, 358}, 2, {}},
+    /* P0 */ {{363, 258}, 2, kDepth5},
+    /* P1 */ {{192, 278}, 2, kDepth4},
+    /* P2 */ {{90, 358}, 2, kDepth3},
     /* P3 */ {{82, 458}, 2, kUnder1},
-    /* P4 */ {{184, 544}, 2, kHide},
-    /* P5 */ {{343, 569}, 2, {}},
-    /* P6 */ {{500, 520}, 2, {}},
-    /* P7 */ {{545, 475}, 1, kShow},
+    /* P4 */ {{184, 544}, 2, kUnderAndHidden},
+    /* P5 */ {{343, 569}, 2, kDepth0},
+    /* P6 */ {{500, 520}, 2, kDepth0},
+    /* P7 */ {{545, 475}, 1, kUnderAndShown},
     /* P8 */ {{560, 416}, 1, kRaise3},
-    /* P9 */ {{510, 320}, 2, {}},
+    /* P9 */ {{510, 320}, 2, kDepth4},
 };
 
 // Q0..Q11, travelled in descending order (counter-clockwise), 2 s a step, 24 s a lap;
 // inner seat 10 + j starts on Q(2j).
 constexpr RingPoint kInnerRing[] = {
-    /* Q0 */ {{319, 464}, 2, {}},
-    /* Q1 */ {{270, 470}, 2, {}},
-    /* Q2 */ {{234, 498}, 2, {}},
-    /* Q3 */ {{224, 534}, 2, {}},
-    /* Q4 */ {{244, 569}, 2, {}},
-    /* Q5 */ {{280, 597}, 2, {}},
-    /* Q6 */ {{329, 603}, 2, {}},
-    /* Q7 */ {{371, 589}, 2, {}},
-    /* Q8 */ {{403, 568}, 2, {}},
-    /* Q9 */ {{420, 534}, 2, {}},
-    /* Q10 */ {{413, 500}, 2, {}},
-    /* Q11 */ {{375, 474}, 2, {}},
+    /* Q0 */ {{319, 464}, 2, kDepth7},
+    /* Q1 */ {{270, 470}, 2, kDepth6},
+    /* Q2 */ {{234, 498}, 2, kDepth6},
+    /* Q3 */ {{224, 534}, 2, kDepth5},
+    /* Q4 */ {{244, 569}, 2, kDepth4},
+    /* Q5 */ {{280, 597}, 2, kDepth4},
+    /* Q6 */ {{329, 603}, 2, kDepth3},
+    /* Q7 */ {{371, 589}, 2, kDepth3},
+    /* Q8 */ {{403, 568}, 2, kDepth4},
+    /* Q9 */ {{420, 534}, 2, kDepth4},
+    /* Q10 */ {{413, 500}, 2, kDepth6},
+    /* Q11 */ {{375, 474}, 2, kDepth6},
 };
 
 constexpr RingTable kRings[] = {
@@ -110,12 +124,13 @@ constexpr RingTable kRings[] = {
     {kInnerRing, true},
 };
 
-// Seat 3 already counts as under the rim on reaching P3, right after it dives.
-constexpr ArrivalEvent kUnderAndHidden[] = {{Does::ZOrder, 1, Whose::Arriving}, {Does::Hide, 0, Whose::Arriving}};
+// Seat 3 already counts as under the rim on reaching P3, right after it dives; at P4 it
+// only takes the point's depth.
+constexpr ArrivalEvent kDivedAndHidden[] = {Depth(1), {Does::Hide, 0, Whose::Arriving}};
 constexpr SeatArrival kSeatArrivals[] = {
     // seat  point  events in place of the ring's
-    {3, 3, kUnderAndHidden},
-    {3, 4, {}},
+    {3, 3, kDivedAndHidden},
+    {3, 4, kDepth0},
 };
 
 constexpr Wobble kCentreWobble = {16, {{330, 533}, {325, 538}, {325, 533}}, {{330, 573}, {325, 578}, {325, 573}}, 0.7};

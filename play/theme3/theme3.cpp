@@ -61,10 +61,10 @@ constexpr Vec2 kPoints[3][kRingPoints] = {
      {337, 476}},
 };
 
-// A seat on its ring point; the position is that point's. Seats on a point with a neighbour
-// group (0 and 8) run that group at once, not only after a lap.
+// A seat on its ring point; the position is that point's. Every seat takes its starting
+// point's depth as the dish starts.
 constexpr SeatRow Seat(int seat, int ring, int point, int k) {
-  return {seat, ring, point, kPoints[ring][point], 0, k, k, point == 0 || point == 8};
+  return {seat, ring, point, kPoints[ring][point], 0, k, k, true};
 }
 
 // clang-format off
@@ -117,22 +117,27 @@ constexpr FishRow kFish[] = {
 
 constexpr int kSeatOrder[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20};
 
-// On arriving at point 8 a seat sends the seat ahead over itself and the seat behind under
-// it; at point 0 the other way round.
-constexpr ArrivalEvent kFrontGroup[] = {
-    {Does::ZOrder, 3, Whose::Ahead}, {Does::ZOrder, 2, Whose::Arriving}, {Does::ZOrder, 1, Whose::Behind}};
-constexpr ArrivalEvent kBackGroup[] = {
-    {Does::ZOrder, 3, Whose::Behind}, {Does::ZOrder, 2, Whose::Arriving}, {Does::ZOrder, 1, Whose::Ahead}};
+// Depth: a seat arriving at a point takes that point's z-order, higher the nearer the point
+// stands to the child (lower on the screen), so that of two neighbours that cover each other
+// the nearer is drawn in front all the way to the next point. The three rings have the same
+// shape: the far side is round points 4 and 5, the near side round 10 and 11.
+constexpr int kDepth[kRingPoints] = {3, 3, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4};
 
-constexpr std::span<const ArrivalEvent> GroupAt(int point) {
-  return point == 8 ? kFrontGroup : point == 0 ? kBackGroup : std::span<const ArrivalEvent>{};
+constexpr auto DepthEvents() {
+  struct Events {
+    ArrivalEvent e[kRingPoints];
+  } events{};
+  for (int k = 0; k < kRingPoints; ++k) events.e[k] = {Does::ZOrder, kDepth[k], Whose::Arriving};
+  return events;
 }
+
+constexpr auto kTakeDepth = DepthEvents();
 
 constexpr auto RingOf(int ring) {
   struct Points {
     RingPoint p[kRingPoints];
   } points{};
-  for (int k = 0; k < kRingPoints; ++k) points.p[k] = {kPoints[ring][k], kStepSeconds, GroupAt(k)};
+  for (int k = 0; k < kRingPoints; ++k) points.p[k] = {kPoints[ring][k], kStepSeconds, {&kTakeDepth.e[k], 1}};
   return points;
 }
 
@@ -144,26 +149,6 @@ constexpr RingTable kRings[] = {
     {kLeftRing.p, false},
     {kRightRing.p, false},
     {kTopRing.p, false},
-};
-
-// The fourth seat of every ring sends the ring's first seat under at point 0, not the seat
-// ahead; seat 19 raises seat 17 there in place of itself.
-constexpr ArrivalEvent FirstSeatUnder(int first) { return {Does::ZOrder, 1, Whose::Seat, first}; }
-constexpr ArrivalEvent kBackGroup4[] = {
-    {Does::ZOrder, 3, Whose::Behind}, {Does::ZOrder, 2, Whose::Arriving}, FirstSeatUnder(1)};
-constexpr ArrivalEvent kBackGroup11[] = {
-    {Does::ZOrder, 3, Whose::Behind}, {Does::ZOrder, 2, Whose::Arriving}, FirstSeatUnder(8)};
-constexpr ArrivalEvent kBackGroup18[] = {
-    {Does::ZOrder, 3, Whose::Behind}, {Does::ZOrder, 2, Whose::Arriving}, FirstSeatUnder(15)};
-constexpr ArrivalEvent kBackGroup19[] = {
-    {Does::ZOrder, 3, Whose::Behind}, {Does::ZOrder, 2, Whose::Seat, 17}, {Does::ZOrder, 1, Whose::Ahead}};
-
-constexpr SeatArrival kSeatArrivals[] = {
-    // seat  point  events in place of the ring's
-    {4, 0, kBackGroup4},
-    {11, 0, kBackGroup11},
-    {18, 0, kBackGroup18},
-    {19, 0, kBackGroup19},
 };
 
 constexpr DishLayer kDish[] = {
@@ -189,12 +174,12 @@ constexpr Theme kTheme3 = {
     .seats = kSeats,
     .fish = kFish,
     .seatOrder = kSeatOrder,
-    .startZ = {},  // every seat starts at 0; the neighbour groups give the z-orders
+    .startZ = {},  // every seat takes its starting point's depth
     .rings = kRings,
     .centre = nullptr,
     .grips = kGrips,
     .defaultGrip = kCentredDefaultGrip,
-    // Beside the finger: the rod stands 160 x ScaleX right of it, a grab beside the grips
+    // Beside the finger: the rod stands 160 x MinScale right of it, a grab beside the grips
     // keeps the grip, and letting go delivers a hooked fish 0.6 s later.
     .rod = {.at = {{85, 850}, {565, 790}},
             .anchor = {0.1f, 0.3f},
@@ -207,7 +192,7 @@ constexpr Theme kTheme3 = {
     .net = kNetRows,
     .total = 18,
     .hiddenFlags = 0,
-    .seatArrivals = kSeatArrivals,
+    .seatArrivals = {},
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 // touches.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "screen/shared_state.hpp"
 #include "tests/play/play_test.hpp"
 
@@ -310,6 +313,42 @@ INSTANTIATE_TEST_SUITE_P(Hands, NetSlides,
                          ::testing::Values(NetCase{1, 1350, 800, -25, 1}, NetCase{2, -450, -150, 25, -1}),
                          [](const ::testing::TestParamInfo<NetCase>& info) {
                            return "hand" + std::to_string(info.param.hand);
+                         });
+
+// A fish goes only into a net that stands in place: every move over the drop zone while the
+// net slides in (0.5 s from the catch) leaves it on the hook, and the first move after the net
+// has stopped drops it; on every toy, for both hands.
+constexpr int kNetSlideFrames = 30;
+
+class NetComingIn : public CatchTest, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(NetComingIn, FishStaysOnTheHookUntilTheNetStands) {
+  toy = std::get<0>(GetParam());
+  open(std::get<1>(GetParam()));
+  grab(2);
+  stepFrames(40);  // past theme 3's delivery on the grab's release
+  ASSERT_NE(catchNextFish(), 0);
+  for (int frame = 1; frame <= kNetSlideFrames; ++frame) {
+    probeOnto("NetDropZone");
+    ASSERT_TRUE(overlaps("HookProbe", "NetDropZone"));
+    EXPECT_EQ(state("HeldFish"), 1) << "move " << frame << " of the slide";
+  }
+  EXPECT_EQ(effects("Topli.mp3"), 0);
+  EXPECT_TRUE(node("HookFish")->visible());
+  EXPECT_FALSE(node("NetFish[1]")->visible());
+  probeOnto("NetDropZone");
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  EXPECT_TRUE(node("NetFish[1]")->visible());
+  EXPECT_FALSE(node("HookFish")->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ToysAndHands, NetComingIn,
+                         ::testing::Combine(::testing::Values("PlayAreaToy", "PlayAreaToy_2", "PlayAreaToy_3"),
+                                            ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+                           return std::string(std::get<0>(info.param)) + "hand" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 // A catch right after a drop, while the net is still on its way out, brings it back in.

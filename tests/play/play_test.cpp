@@ -53,8 +53,8 @@ engine::Vec2 PlayTest::fingerFor(engine::Vec2 target) const {
   const engine::Vec2 offset = s.probeOffset() * s.MinScale;
   // The box keeps its place relative to the probe's position while the rotation stands.
   const engine::Vec2 boxFromProbe = Centre(s.HookProbe->worldBoundingBox()) - s.HookProbe->position();
-  // The rod stands dragShift x ScaleX right of the finger.
-  const engine::Vec2 shift{t.rod.dragShift * s.ScaleX, 0};
+  // The rod stands dragShift x MinScale right of the finger.
+  const engine::Vec2 shift{t.rod.dragShift * s.MinScale, 0};
   return target - boxFromProbe - offset - shift;
 }
 
@@ -75,6 +75,10 @@ int PlayTest::catchNextFish() {
     stepFrames(1);
   }
   return 0;
+}
+
+void PlayTest::waitForNet() {
+  for (int frame = 0; frame < 60 && !scene().netInPlace(); ++frame) stepFrames(1);
 }
 
 void PlayTest::catchAndDrop(int n) {

@@ -49,8 +49,13 @@ class PlayTest : public SceneTest {
   // Steps until some fish is open and not hidden, and catches the lowest-numbered one;
   // returns its number (0 when none opened within 10 s).
   int catchNextFish();
-  // Moves the probe over the net's drop zone.
-  void dropInNet() { probeOnto("NetDropZone"); }
+  // Steps until the net has slid in and stands (at most 1 s).
+  void waitForNet();
+  // Waits for the net, then moves the probe over its drop zone.
+  void dropInNet() {
+    waitForNet();
+    probeOnto("NetDropZone");
+  }
   // Catches and drops until CaughtCount reaches n.
   void catchAndDrop(int n);
 

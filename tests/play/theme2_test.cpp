@@ -3,6 +3,7 @@
 // popups are in the tables over every toy (mouths_test.cpp, popup_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,15 +44,16 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeRow{"ClockBadge", "Thame2_timer.png", {430, 1085}, {1, 1}, 0, 0, true, 255},
                       NodeRow{"Dish", "Dish2_Down_1.png", {315, 460}, {1, 1}, 0, 0, true, 255},
                       NodeRow{"DishRim", "Dish2_Up_1.png", {320, 572}, {0.95f, 0.95f}, 0, 2, true, 255},
-                      NodeRow{"FishSeat[1]", "Fishing_Dish2_1.png", {363, 358}, {1, 1}, 0, 3, true, 255},
-                      // Seat 4 starts on P3 and dives under the rim as its loop starts.
+                      NodeRow{"FishSeat[1]", "Fishing_Dish2_1.png", {363, 358}, {1, 1}, 0, 5, true, 255},
+                      // Each seat at its point's depth; seat 4 starts on P3 and dives under
+                      // the rim as its loop starts.
                       NodeRow{"FishSeat[4]", "Fishing_Dish2_1.png", {82, 558}, {1, 1}, 0, 1, true, 255},
-                      NodeRow{"FishSeat[5]", "Fishing_Dish2_1.png", {184, 644}, {1, 1}, 0, 1, true, 255},
-                      NodeRow{"FishSeat[7]", "Fishing_Dish2_1.png", {500, 620}, {1, 1}, 0, 1, true, 255},
-                      NodeRow{"FishSeat[9]", "Fishing_Dish2_1.png", {510, 420}, {1, 1}, 0, 3, true, 255},
-                      NodeRow{"FishSeat[10]", "Fishing_Dish2_1_1_1.png", {319, 564}, {1, 1}, 0, 3, true, 255},
-                      NodeRow{"FishSeat[15]", "Fishing_Dish2_1_1_1.png", {413, 600}, {1, 1}, 0, 3, true, 255},
-                      NodeRow{"FishSeat[16]", "Fishing_Dish2_1_1_1.png", {325, 633}, {1, 1}, 0, 3, true, 255},
+                      NodeRow{"FishSeat[5]", "Fishing_Dish2_1.png", {184, 644}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishSeat[7]", "Fishing_Dish2_1.png", {500, 620}, {1, 1}, 0, 0, true, 255},
+                      NodeRow{"FishSeat[9]", "Fishing_Dish2_1.png", {510, 420}, {1, 1}, 0, 4, true, 255},
+                      NodeRow{"FishSeat[10]", "Fishing_Dish2_1_1_1.png", {319, 564}, {1, 1}, 0, 7, true, 255},
+                      NodeRow{"FishSeat[15]", "Fishing_Dish2_1_1_1.png", {413, 600}, {1, 1}, 0, 6, true, 255},
+                      NodeRow{"FishSeat[16]", "Fishing_Dish2_1_1_1.png", {325, 633}, {1, 1}, 0, 5, true, 255},
                       NodeRow{"FishSprite[1]", "1Toy_Fish2.png", {60, 40}, {1, 1}, 0, 0, true, 255},
                       NodeRow{"FishEye[1]", "1Toy_Fish2eye.png", {60, 36}, {1, 1}, 0, 0, true, 255},
                       NodeRow{"FishSprite[9]", "5Toy_Fish2.png", {60, 40}, {1, 1}, 0, 0, true, 255},
@@ -100,9 +102,8 @@ TEST_P(DishVariant, BothTiersShowTheVariant) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, DishVariant, ::testing::Values(1, 2, 3));
 
-// The rim is drawn after the seats under it and before the rest: the lower dish, seats 5..7,
-// seat 4 (which dived as its loop started), the rim, then the outer seats over it in seat
-// order and the inner and centre seats.
+// The rim is drawn after the lower dish and the seats under it (5..7 on the far side, and 4,
+// which dived as its loop started) and before the outer seats over it and the whole upper tier.
 TEST_F(Theme2Test, RimCoversTheFarSeats) {
   open();
   std::vector<std::string> order;
@@ -110,26 +111,32 @@ TEST_F(Theme2Test, RimCoversTheFarSeats) {
     const std::string& n = c->name();
     if (n == "Dish" || n == "DishRim" || n.rfind("FishSeat[", 0) == 0) order.push_back(n);
   }
-  std::vector<std::string> expected = {"Dish"};
-  for (int n : {5, 6, 7, 4}) expected.push_back(Indexed("FishSeat", n));
-  expected.push_back("DishRim");
-  for (int n : {1, 2, 3, 8, 9, 10, 11, 12, 13, 14, 15, 16}) expected.push_back(Indexed("FishSeat", n));
-  EXPECT_EQ(order, expected);
+  auto at = [&](const std::string& n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  EXPECT_EQ(order.front(), "Dish");
+  for (int n = 1; n <= 16; ++n) {
+    const bool under = n >= 4 && n <= 7;
+    EXPECT_EQ(at(Indexed("FishSeat", n)) < at("DishRim"), under) << "seat " << n;
+  }
 }
 
-// An outer seat dives under the rim on reaching P3 and comes over it again at P8: seat 1
-// reaches P3 at 6 s and P8 at 14 s.
+// An outer seat dives under the rim (z 2) on reaching P3 and comes over it again at P8: seat
+// 1 reaches P3 at 6 s and P8 at 14 s. The upper tier stays over the rim all the while.
 TEST_F(Theme2Test, OuterSeatGoesUnderTheRimAndComesBack) {
+  constexpr int kRim = 2;
   open();
   stepFrames(frameOf(6) - 1);
-  EXPECT_EQ(node("FishSeat[1]")->z(), 3);
+  EXPECT_GT(node("FishSeat[1]")->z(), kRim);
   stepFrames(1);
-  EXPECT_EQ(node("FishSeat[1]")->z(), 1);
+  EXPECT_LT(node("FishSeat[1]")->z(), kRim);
+  for (long frame = engine->frame(); frame < frameOf(14) - 1; frame += 10) {
+    toFrame(frame);
+    ASSERT_LT(node("FishSeat[1]")->z(), kRim) << "at frame " << frame;
+    for (int n = 10; n <= 16; ++n) ASSERT_GT(node(Indexed("FishSeat", n))->z(), kRim) << n;
+  }
   toFrame(frameOf(14) - 1);
-  EXPECT_EQ(node("FishSeat[1]")->z(), 1);
+  EXPECT_LT(node("FishSeat[1]")->z(), kRim);
   stepFrames(1);
-  EXPECT_EQ(node("FishSeat[1]")->z(), 3);
-  for (int n = 10; n <= 16; ++n) EXPECT_EQ(node(Indexed("FishSeat", n))->z(), 3) << n;
+  EXPECT_GT(node("FishSeat[1]")->z(), kRim);
 }
 
 // The flags at the start: seat 5 on P4 is under the rim and hidden at once; 6 and 7, also
@@ -167,7 +174,7 @@ TEST_P(HiddenFish, CaughtOnlyOnceShownAgain) {
   toFrame(c.hiddenOpen);
   ASSERT_EQ(hidden(c.fish), 1);
   ASSERT_EQ(sprite(fish)->opacity(), 254);
-  EXPECT_EQ(node(Indexed("FishSeat", c.fish))->z(), 1);
+  EXPECT_LT(node(Indexed("FishSeat", c.fish))->z(), 2) << "under the rim";
   for (int i = 0; i < 5; ++i) {
     probeOnto(zone);
     ASSERT_TRUE(overlaps("HookProbe", zone));
@@ -200,7 +207,7 @@ TEST_F(Theme2Test, FishSixUnderTheRimIsCatchableAtTheStart) {
   open();
   grab(2);
   toFrame(frameOf(1.8) + 5);
-  ASSERT_EQ(node("FishSeat[6]")->z(), 1);
+  ASSERT_LT(node("FishSeat[6]")->z(), 2) << "under the rim";
   ASSERT_EQ(hidden(6), 0);
   ASSERT_EQ(sprite("FishSprite[6]")->opacity(), 254);
   probeOnto("CatchZone[6]");
@@ -220,6 +227,57 @@ TEST_F(Theme2Test, FishNineIsHookedInItsCycleDesign) {
   dropInNet();
   EXPECT_EQ(sprite("NetFish[1]")->picture(), "1Toy_Fish3.png");
 }
+
+// The drop zone lies over the outer track from P6 to P8: a fish hooked there hangs on a hook
+// that is over the zone at once. It stays on the hook through every move until the net has
+// slid in (0.5 s), and the first move after that drops it.
+class HookedUnderTheNet : public Theme2Test, public ::testing::WithParamInterface<int> {
+ protected:
+  // Steps until an outer fish that can be hooked rides within 12 pixels of point `k` with its
+  // mouth open; its number, or 0 within 30 s.
+  int openFishAt(int k) {
+    const Ring& outer = scene().toy().Rings[0];
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+      for (int n = 1; n <= 9; ++n) {
+        const Vec2 d = node(Indexed("FishSeat", n))->position() - outer.points[static_cast<size_t>(k)];
+        if (std::hypot(d.x, d.y) <= 12 && scene().toy().mouthOpen(n) && hidden(n) == 0) return n;
+      }
+      stepFrames(1);
+    }
+    return 0;
+  }
+};
+
+TEST_P(HookedUnderTheNet, FishStaysOnTheHookUntilTheNetStands) {
+  open();
+  grab(2);
+  const int fish = openFishAt(GetParam());
+  ASSERT_NE(fish, 0) << "no open fish came by";
+  // The hook just over the top edge of the fish's zone, so that it reaches as far into the
+  // drop zone as it can while it still meets the fish.
+  const engine::Rect zone = node(Indexed("CatchZone", fish))->worldBoundingBox();
+  const float hookHeight = node("HookProbe")->worldBoundingBox().height;
+  const Vec2 onTheFish{zone.x + zone.width / 2, zone.maxY() + hookHeight / 2 - 2};
+  probeTo(onTheFish);
+  ASSERT_EQ(state("HeldFish"), 1);
+  ASSERT_FALSE(node(Indexed("FishSprite", fish))->visible());
+  ASSERT_TRUE(overlaps("HookProbe", "NetDropZone")) << "the hook is over the drop zone at the catch";
+  for (int frame = 1; frame <= 30; ++frame) {
+    probeTo(onTheFish);
+    ASSERT_TRUE(overlaps("HookProbe", "NetDropZone"));
+    EXPECT_EQ(state("HeldFish"), 1) << "move " << frame << " after the catch";
+  }
+  EXPECT_EQ(effects("Topli.mp3"), 0);
+  EXPECT_TRUE(node("HookFish")->visible());
+  EXPECT_FALSE(node("NetFish[1]")->visible());
+  probeOnto("NetDropZone");
+  EXPECT_EQ(state("HeldFish"), 0);
+  EXPECT_EQ(effects("Topli.mp3"), 1);
+  EXPECT_TRUE(node("NetFish[1]")->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, HookedUnderTheNet, ::testing::Values(6, 7, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return "P" + std::to_string(info.param); });
 
 // The 16th drop, not the 16th catch, stops the clock and opens the level-complete popup.
 TEST_F(Theme2Test, SixteenthDropCompletesTheLevel) {

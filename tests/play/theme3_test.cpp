@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,8 +46,8 @@ std::string NodeName(std::string n) {
 }
 
 // One node right after set-up on a 640 x 1136 window: picture (or text), position in its
-// parent, scale, rotation, z, and the start state. Seats carry the z-orders that the
-// neighbour groups of the seats on points 0 and 8 give at once.
+// parent, scale, rotation, z, and the start state. Seats carry their starting point's depth
+// from the start.
 class Theme3Setup : public Theme3Test, public ::testing::WithParamInterface<NodeRow> {};
 
 TEST_P(Theme3Setup, NodeStandsAsLaidOut) {
@@ -64,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         NodeRow{"ClockBadge", "Thame3_timer.png", {430, 1085}, {1, 1}, 0, 0, true, 255},
         NodeRow{"ClockLabel", "03:00", {120, 33}, {1, 1}, 0, 0, true, 255},
         NodeRow{"Dish", "Dish3_1.png", {325, 440}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSeat[1]", "Fishing_Dish3_1.png", {112.340225f, 334.4663f}, {1, 1}, 0, 2, true, 255},
-        NodeRow{"FishSeat[3]", "Fishing_Dish3_1.png", {96.36644f, 444.28613f}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSeat[6]", "Fishing_Dish3_1.png", {212.17644f, 344.44992f}, {1, 1}, 0, 3, true, 255},
-        NodeRow{"FishSeat[8]", "Fishing_Dish3_1.png", {461.76697f, 334.4663f}, {1, 1}, 0, 2, true, 255},
-        NodeRow{"FishSeat[13]", "Fishing_Dish3_1.png", {557.6097f, 342.45316f}, {1, 1}, 0, 3, true, 255},
-        NodeRow{"FishSeat[17]", "Fishing_Dish3_1.png", {270.08142f, 647.95197f}, {1, 1}, 0, 0, true, 255},
-        NodeRow{"FishSeat[19]", "Fishing_Dish3_1.png", {427.82266f, 606.02075f}, {1, 1}, 0, 2, true, 255},
+        NodeRow{"FishSeat[1]", "Fishing_Dish3_1.png", {112.340225f, 334.4663f}, {1, 1}, 0, 3, true, 255},
+        NodeRow{"FishSeat[3]", "Fishing_Dish3_1.png", {96.36644f, 444.28613f}, {1, 1}, 0, 1, true, 255},
+        NodeRow{"FishSeat[6]", "Fishing_Dish3_1.png", {212.17644f, 344.44992f}, {1, 1}, 0, 4, true, 255},
+        NodeRow{"FishSeat[8]", "Fishing_Dish3_1.png", {461.76697f, 334.4663f}, {1, 1}, 0, 3, true, 255},
+        NodeRow{"FishSeat[13]", "Fishing_Dish3_1.png", {557.6097f, 342.45316f}, {1, 1}, 0, 4, true, 255},
+        NodeRow{"FishSeat[17]", "Fishing_Dish3_1.png", {270.08142f, 647.95197f}, {1, 1}, 0, 1, true, 255},
+        NodeRow{"FishSeat[19]", "Fishing_Dish3_1.png", {427.82266f, 606.02075f}, {1, 1}, 0, 3, true, 255},
         NodeRow{"FishSprite[1]", "1Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
         NodeRow{"FishSprite[8]", "8Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
         NodeRow{"FishSprite[15]", "5Toy_Fish2.png", {42, 33}, {0.8f, 0.8f}, 0, 0, true, 255},
@@ -127,13 +129,13 @@ TEST_F(Theme3Test, StoresThreeRingsOfTwelvePoints) {
   EXPECT_FALSE(s.contains("CentrePoint"));
 }
 
-// Seats are added after the dish, so the ones still at z-order 0 are drawn over it.
-TEST_F(Theme3Test, SeatsAtZeroAreDrawnOverTheDish) {
+// Seats are added after the dish and never go below its z-order 0: all are drawn over it.
+TEST_F(Theme3Test, SeatsAreDrawnOverTheDish) {
   open();
   std::vector<std::string> order;
   for (engine::Node* c : layer()->childrenInDrawOrder()) order.push_back(c->name());
   auto at = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
-  for (int n : {3, 10, 17}) EXPECT_GT(at(Indexed("FishSeat", n)), at("Dish")) << n;
+  for (const SeatRow& s : Theme3().seats) EXPECT_GT(at(Indexed("FishSeat", s.seat)), at("Dish")) << s.seat;
 }
 
 TEST_F(Theme3Test, DishIndexPicksTheDishPictureOnly) {
@@ -183,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The three rings turn in the scene: one point a second, each catch zone 40 above its seat,
-// and the neighbour groups hand out the z-orders (seat 3 keeps 0 until seat 4 reaches point 8
-// at 2 s; seat 3 reaching point 0 at 8 s raises seat 2 and sends seat 4 under).
+// and each seat takes the depth of the point it arrives at (3, 3, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4
+// for points 0..11), keeping it on the way to the next.
 struct TurnMark {
   int frame;
   int seat;
@@ -192,15 +194,15 @@ struct TurnMark {
   int z;
 };
 
-TEST_F(Theme3Test, TurntablesTurnAndHandOutTheirZOrders) {
+TEST_F(Theme3Test, TurntablesTurnAndSeatsTakeTheirPointsDepth) {
   open();
   const std::vector<Ring> rings = scene().toy().Rings;
   // clang-format off
   const TurnMark marks[] = {
-      {60, 1, 0, 1, 2},   {60, 8, 1, 1, 2},   {60, 20, 2, 11, 3},
-      {119, 3, 0, -1, 0},  {120, 3, 0, 6, 1},  {120, 4, 0, 8, 2},  {120, 5, 0, 10, 3},
-      {480, 2, 0, 10, 3}, {480, 3, 0, 0, 2},  {480, 4, 0, 2, 1},
-      {720, 1, 0, 0, 2},  {720, 19, 2, 8, 2}, {720, 13, 1, 10, 3},
+      {60, 1, 0, 1, 3},   {60, 8, 1, 1, 3},   {60, 20, 2, 11, 4},
+      {119, 3, 0, -1, 1},  {120, 3, 0, 6, 2},  {120, 4, 0, 8, 3},  {120, 5, 0, 10, 4},
+      {480, 2, 0, 10, 4}, {480, 3, 0, 0, 3},  {480, 4, 0, 2, 2},
+      {720, 1, 0, 0, 3},  {720, 19, 2, 8, 3}, {720, 13, 1, 10, 4},
   };
   // clang-format on
   int at = 0;
@@ -262,18 +264,68 @@ INSTANTIATE_TEST_SUITE_P(
       return "hand" + std::to_string(info.param.hand) + "after" + std::to_string(info.param.grabFirst);
     });
 
-// The shift scales with ScaleX, the probe offsets with MinScale: on 1024 x 768 they differ.
-TEST_F(Theme3Test, ShiftByScaleXOffsetsByMinScale) {
+// The shift and the probe offsets both scale with MinScale, as the rod is drawn: on 1024 x 768
+// (ScaleX 1.6) the rod stands 160 x 0.676 to the right of the finger, not 160 x 1.6.
+TEST_F(Theme3Test, ShiftAndOffsetsScaleWithTheRod) {
   makeEngine(1024, 768);
   open();
   grab(1);
   touchMove({300, 500});
   stepFrames(1);
-  EXPECT_NEAR(node("Rod")->position().x, 300 + 160 * 1.6f, 1e-3);
+  EXPECT_NEAR(node("Rod")->position().x, 300 + 160 * kTabletMin, 1e-3);
   EXPECT_NEAR(node("Rod")->position().y, 500, 1e-3);
-  EXPECT_NEAR(node("HookProbe")->position().x, 300 + 160 * 1.6f - 140 * kTabletMin, 1e-3);
+  EXPECT_NEAR(node("HookProbe")->position().x, 300 + (160 - 140) * kTabletMin, 1e-3);
   EXPECT_NEAR(node("HookProbe")->position().y, 500 + 340 * kTabletMin, 1e-3);
 }
+
+// The rod sits under the finger the same way on every window: the grip it was taken by stays
+// under the finger, and the grip's centre keeps the same distance from the finger counted in
+// the rod's own scale, whatever the window's shape, for both hands and all four grips.
+struct Shape {
+  int width, height;
+};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+class Theme3Held : public Theme3Test, public ::testing::WithParamInterface<std::tuple<Shape, int, int>> {
+ protected:
+  // Grip `grip`'s centre from the finger after a grab there and a move, in MinScale units;
+  // `under` tells whether the finger still lies on the grip.
+  Vec2 gripFromFinger(Shape shape, int hand, int grip, bool& under) {
+    makeEngine(shape.width, shape.height);
+    open(hand);
+    grab(grip);
+    const Vec2 finger{0.4f * static_cast<float>(shape.width), 0.45f * static_cast<float>(shape.height)};
+    touchMove(finger);
+    stepFrames(1);
+    under = node(Indexed("RodGrip", grip))->worldBoundingBox().contains(finger);
+    return (centreOf(Indexed("RodGrip", grip)) - finger) * (1 / scene().MinScale);
+  }
+};
+
+TEST_P(Theme3Held, GripStaysUnderTheFinger) {
+  const auto& [shape, hand, grip] = GetParam();
+  bool underOnDesign = false;
+  const Vec2 onDesign = gripFromFinger({640, 1136}, hand, grip, underOnDesign);
+  ASSERT_TRUE(underOnDesign) << "on the layout's own window";
+  bool under = false;
+  const Vec2 here = gripFromFinger(shape, hand, grip, under);
+  EXPECT_TRUE(under);
+  EXPECT_NEAR(here.x, onDesign.x, 0.5f);
+  EXPECT_NEAR(here.y, onDesign.y, 0.5f);
+}
+
+std::string HeldName(const ::testing::TestParamInfo<std::tuple<Shape, int, int>>& info) {
+  const Shape shape = std::get<0>(info.param);
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height) + "hand" +
+         std::to_string(std::get<1>(info.param)) + "grip" + std::to_string(std::get<2>(info.param));
+}
+
+constexpr Shape kShapes[] = {{640, 1136}, {1080, 1920}, {1024, 768}, {1536, 2048}, {768, 1024}, {1920, 1080}};
+
+INSTANTIATE_TEST_SUITE_P(Windows, Theme3Held,
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::Values(1, 2),
+                                            ::testing::Values(1, 2, 3, 4)),
+                         HeldName);
 
 // Letting go with a fish on the hook drops it into the net 0.6 s later, wherever the hook
 // hangs; the count rose at the catch and stays.
@@ -341,9 +393,10 @@ TEST_F(Theme3Test, DropZoneDeliversAtOnceAndTheReleaseFindsNothing) {
   EXPECT_FALSE(node("NetFish[2]")->visible());
 }
 
-// Every release queues its own delivery: the release of the grab, 0.3 s before fish 1 is
-// hooked, drops that fish into the net 0.6 s after the grab.
-TEST_F(Theme3Test, AReleaseBeforeTheCatchStillDelivers) {
+// Every release queues its own delivery. The grab's release, 0.3 s before fish 1 is hooked,
+// comes due while the net is still sliding in: the fish stays on the hook, and the next
+// release drops it into the standing net.
+TEST_F(Theme3Test, AReleaseDueBeforeTheNetStandsLeavesTheFishOnTheHook) {
   open();
   touchDown(centreOf("RodGrip[2]"));
   stepFrames(1);
@@ -352,8 +405,15 @@ TEST_F(Theme3Test, AReleaseBeforeTheCatchStillDelivers) {
   stepFrames(17);
   probeOnto("CatchZone[1]");  // fish 1 opens in frame 18; the move is seen in frame 19
   ASSERT_EQ(state("HeldFish"), 1);
-  stepFrames(static_cast<int>(released + kReleaseFrames - 1 - engine->frame()));
+  stepFrames(static_cast<int>(released + kReleaseFrames - engine->frame()));
+  ASSERT_NE(node("NetFront")->runningActionCount(), 0u) << "the net is still coming in";
   EXPECT_EQ(state("HeldFish"), 1);
+  EXPECT_EQ(effects("Topli.mp3"), 0);
+  EXPECT_TRUE(node("HookFish")->visible());
+  EXPECT_FALSE(node("NetFish[1]")->visible());
+  tap({320, 200});  // the release is seen in the tap's last frame
+  stepFrames(kReleaseFrames - 1);
+  EXPECT_EQ(state("HeldFish"), 1) << "the frame before";
   stepFrames(1);
   EXPECT_EQ(state("HeldFish"), 0);
   EXPECT_EQ(effects("Topli.mp3"), 1);

@@ -143,8 +143,7 @@ const FaultCase kFaults[] = {
     {"event for a seat the theme lacks", 3,
      [](Theme& t, Rows& r) {
        r.events = {{Does::ZOrder, 2, Whose::Seat, 7}};
-       r.arrivals.assign(t.seatArrivals.begin(), t.seatArrivals.end());
-       r.arrivals[0].events = r.events;
+       r.arrivals = {{4, 0, r.events}};
        t.seatArrivals = r.arrivals;
      },
      "an event for seat 7"},

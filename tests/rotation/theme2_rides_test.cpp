@@ -85,12 +85,20 @@ struct ZRow {
   int z;
 };
 
+// Each seat takes the depth of the point it arrives at: under the rim (z 2) from P3 to P8
+// (P3 and P7 1, P4 to P6 0), over it on the near side (P8 3, P9 4, P0 5, P1 4, P2 3); the
+// inner ring from 3 at its far points Q6 and Q7 to 7 at its near point Q0, the centre at 5.
 TEST_F(Theme2Rides_, OuterSeatsAreUnderTheRimFromP3ToP8) {
+  // clang-format off
   const ZRow rows[] = {
-      {4, 0, 1},   {1, 0, 3},    {5, 0, 1},    {8, 0, 3},     {6, 0, 1},     {5, 359, 1},
-      {5, 360, 3}, {1, 359, 3},  {1, 360, 1},  {8, 599, 3},   {8, 600, 1},   {1, 839, 1},
-      {1, 840, 3}, {8, 1079, 1}, {8, 1080, 3}, {10, 1440, 3}, {13, 1440, 3}, {16, 1440, 3},
+      {4, 0, 1},     {1, 0, 5},     {5, 0, 0},     {8, 0, 3},     {6, 0, 0},     {5, 359, 1},
+      {5, 360, 3},   {1, 359, 3},   {1, 360, 1},   {8, 599, 3},   {8, 600, 1},   {1, 839, 1},
+      {1, 840, 3},   {8, 1079, 1},  {8, 1080, 3},  {1, 120, 4},   {1, 240, 3},   {1, 480, 0},
+      {1, 960, 4},   {1, 1080, 5},
+      // the upper tier
+      {10, 120, 6},  {10, 240, 6},  {12, 240, 6},  {10, 1440, 7}, {13, 1440, 3}, {16, 1440, 5},
   };
+  // clang-format on
   for (const ZRow& r : InTimeOrder(rows)) {
     toFrame(r.frame);
     EXPECT_EQ(seat(r.seat)->z(), r.z) << "seat " << r.seat << " at frame " << r.frame;

@@ -8,8 +8,7 @@
 
 namespace {
 
-// Theme 3's eighteen seats as its play scene turns them, all at z-order 0 until the
-// neighbour groups name them.
+// Theme 3's eighteen seats as its play scene turns them.
 class Theme3Rides_ : public ToyRides {
  protected:
   void SetUp() override {
@@ -47,18 +46,19 @@ struct ZRow {
   int z;
 };
 
-TEST_F(Theme3Rides_, NeighbourGroupsSetTheZOrdersAtPointsEightAndZero) {
+// A seat takes the depth of the point it arrives at and keeps it on the way to the next:
+// 3, 3, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4 for points 0..11, the near side (10, 11) highest.
+TEST_F(Theme3Rides_, SeatsTakeTheirPointsDepthOnArrival) {
   // clang-format off
   const ZRow rows[] = {
-      // t = 0: the groups of the seats on points 0 and 8 run at once; the seat on 4 keeps 0.
-      {0, 1, 2}, {0, 2, 1}, {0, 3, 0}, {0, 4, 1}, {0, 5, 2}, {0, 6, 3},
-      {0, 8, 2}, {0, 9, 1}, {0, 10, 0}, {0, 11, 1}, {0, 12, 2}, {0, 13, 3},
-      {0, 15, 2}, {0, 16, 1}, {0, 17, 0}, {0, 18, 1}, {0, 19, 2}, {0, 20, 3},
-      // Seat 3 keeps 0 until seat 4 reaches point 8 at 2 s.
-      {119, 3, 0}, {120, 3, 1}, {119, 10, 0}, {120, 10, 1}, {119, 17, 0}, {120, 17, 1},
-      // Seat 3 on point 0 at 8 s: the seat behind up, itself in the middle, the seat ahead down.
-      {479, 3, 3}, {480, 2, 3}, {480, 3, 2}, {480, 4, 1},
-      {480, 9, 3}, {480, 10, 2}, {480, 11, 1},
+      // t = 0: every seat at its starting point's depth.
+      {0, 1, 3}, {0, 2, 2}, {0, 3, 1}, {0, 4, 2}, {0, 5, 3}, {0, 6, 4},
+      {0, 8, 3}, {0, 9, 2}, {0, 10, 1}, {0, 11, 2}, {0, 12, 3}, {0, 13, 4},
+      {0, 15, 3}, {0, 16, 2}, {0, 17, 1}, {0, 18, 2}, {0, 19, 3}, {0, 20, 4},
+      // Seat 3 keeps point 4's depth on its way to point 5, and 5's on to 6.
+      {59, 3, 1}, {60, 3, 1}, {119, 3, 1}, {120, 3, 2},
+      // Seat 6 comes round the near side: point 11, then point 0.
+      {60, 6, 4}, {119, 6, 4}, {120, 6, 3},
   };
   // clang-format on
   for (const ZRow& r : InTimeOrder(rows)) {
@@ -67,18 +67,13 @@ TEST_F(Theme3Rides_, NeighbourGroupsSetTheZOrdersAtPointsEightAndZero) {
   }
 }
 
-TEST_F(Theme3Rides_, TheListedExceptionsNameOtherSeats) {
+TEST_F(Theme3Rides_, TheNearerOfTwoNeighboursIsTheHigher) {
   // clang-format off
   const ZRow rows[] = {
-      // Seat 19 on point 0 at 4 s raises seat 17, not itself, and lowers 20; it stays at 3.
-      {240, 17, 2}, {240, 20, 1}, {240, 19, 3},
-      // On the left ring the same moment follows the plain rule: seat 5 on point 0 goes to 2.
-      {240, 5, 2}, {240, 6, 1},
-      // The fourth seat of each ring on point 0 at 6 s lowers the ring's first seat, not the
-      // seat ahead, which keeps its z-order.
-      {360, 3, 3}, {360, 4, 2}, {360, 1, 1}, {360, 5, 2},
-      {360, 10, 3}, {360, 11, 2}, {360, 8, 1}, {360, 12, 2},
-      {360, 17, 3}, {360, 18, 2}, {360, 15, 1}, {360, 19, 3},
+      // At 7 s seat 18 on point 1 stands below seat 19 on point 3, which its cup would cover.
+      {420, 18, 3}, {420, 19, 2},
+      // At 8 s seat 4 on point 2 stands below seat 5 on point 4; likewise seats 11 and 12.
+      {480, 4, 2}, {480, 5, 1}, {480, 11, 2}, {480, 12, 1},
   };
   // clang-format on
   for (const ZRow& r : InTimeOrder(rows)) {
@@ -87,7 +82,7 @@ TEST_F(Theme3Rides_, TheListedExceptionsNameOtherSeats) {
   }
 }
 
-TEST_F(Theme3Rides_, TheGroupsRepeatEveryLap) {
+TEST_F(Theme3Rides_, TheDepthsRepeatEveryLap) {
   std::map<int, int> first;
   toFrame(60 * 13);
   for (const SeatRow& s : Theme3().seats) first[s.seat] = seat(s.seat)->z();
