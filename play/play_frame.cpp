@@ -19,7 +19,8 @@ void PlayEffect(const char* file) { Audio().playEffect(file, 1.0f, 0.0f, 1.0f); 
 }  // namespace
 
 void PlayScene::checkLevelLength() {
-  if (Timer_Index == kUnlimited || Timer_Index > 0) return;
+  static_assert(kUnlimited > 0, "no clock is a positive level length too");
+  if (Timer_Index > 0) return;  // a level length, or kUnlimited
   std::fprintf(stderr, "%s: Timer_Index %d is no level length; the clock starts at 180 s\n", className(), Timer_Index);
   Timer_Index = 180;
 }

@@ -50,24 +50,54 @@ inline constexpr PictureEntry kPictures[] = {
     {"Fishing_Dish2_1.png", 120, 94},
     {"Fishing_Dish2_1_1_1.png", 86, 82},
     {"Fishing_Dish3_1.png", 84, 61},
-    {"1Toy_Fish2.png", 112, 132}, {"2Toy_Fish2.png", 112, 132}, {"3Toy_Fish2.png", 112, 132},
-    {"4Toy_Fish2.png", 112, 132}, {"5Toy_Fish2.png", 112, 132}, {"6Toy_Fish2.png", 112, 132},
-    {"7Toy_Fish2.png", 112, 132}, {"8Toy_Fish2.png", 112, 132},
-    {"1Toy_Fish2eye.png", 112, 132}, {"2Toy_Fish2eye.png", 112, 132}, {"3Toy_Fish2eye.png", 112, 132},
-    {"4Toy_Fish2eye.png", 112, 132}, {"5Toy_Fish2eye.png", 112, 132}, {"6Toy_Fish2eye.png", 112, 132},
-    {"7Toy_Fish2eye.png", 112, 132}, {"8Toy_Fish2eye.png", 112, 132},
-    {"1Toy_Fish.png", 112, 132}, {"2Toy_Fish.png", 112, 132}, {"3Toy_Fish.png", 112, 132},
-    {"4Toy_Fish.png", 112, 132}, {"5Toy_Fish.png", 112, 132}, {"6Toy_Fish.png", 112, 132},
-    {"7Toy_Fish.png", 112, 132}, {"8Toy_Fish.png", 112, 132},
-    {"1Toy_Fish_eye.png", 112, 132}, {"2Toy_Fish_eye.png", 112, 132}, {"3Toy_Fish_eye.png", 112, 132},
-    {"4Toy_Fish_eye.png", 112, 132}, {"5Toy_Fish_eye.png", 112, 132}, {"6Toy_Fish_eye.png", 112, 132},
-    {"7Toy_Fish_eye.png", 112, 132}, {"8Toy_Fish_eye.png", 112, 132},
-    {"1Toy_Fish3.png", 112, 132}, {"2Toy_Fish3.png", 112, 132}, {"3Toy_Fish3.png", 112, 132},
-    {"4Toy_Fish3.png", 112, 132}, {"5Toy_Fish3.png", 112, 132}, {"6Toy_Fish3.png", 112, 132},
-    {"7Toy_Fish3.png", 112, 132}, {"8Toy_Fish3.png", 112, 132},
-    {"1Toy_Fish3eye.png", 112, 132}, {"2Toy_Fish3eye.png", 112, 132}, {"3Toy_Fish3eye.png", 112, 132},
-    {"4Toy_Fish3eye.png", 112, 132}, {"5Toy_Fish3eye.png", 112, 132}, {"6Toy_Fish3eye.png", 112, 132},
-    {"7Toy_Fish3eye.png", 112, 132}, {"8Toy_Fish3eye.png", 112, 132},
+    {"1Toy_Fish2.png", 112, 132},
+    {"2Toy_Fish2.png", 112, 132},
+    {"3Toy_Fish2.png", 112, 132},
+    {"4Toy_Fish2.png", 112, 132},
+    {"5Toy_Fish2.png", 112, 132},
+    {"6Toy_Fish2.png", 112, 132},
+    {"7Toy_Fish2.png", 112, 132},
+    {"8Toy_Fish2.png", 112, 132},
+    {"1Toy_Fish2eye.png", 112, 132},
+    {"2Toy_Fish2eye.png", 112, 132},
+    {"3Toy_Fish2eye.png", 112, 132},
+    {"4Toy_Fish2eye.png", 112, 132},
+    {"5Toy_Fish2eye.png", 112, 132},
+    {"6Toy_Fish2eye.png", 112, 132},
+    {"7Toy_Fish2eye.png", 112, 132},
+    {"8Toy_Fish2eye.png", 112, 132},
+    {"1Toy_Fish.png", 112, 132},
+    {"2Toy_Fish.png", 112, 132},
+    {"3Toy_Fish.png", 112, 132},
+    {"4Toy_Fish.png", 112, 132},
+    {"5Toy_Fish.png", 112, 132},
+    {"6Toy_Fish.png", 112, 132},
+    {"7Toy_Fish.png", 112, 132},
+    {"8Toy_Fish.png", 112, 132},
+    {"1Toy_Fish_eye.png", 112, 132},
+    {"2Toy_Fish_eye.png", 112, 132},
+    {"3Toy_Fish_eye.png", 112, 132},
+    {"4Toy_Fish_eye.png", 112, 132},
+    {"5Toy_Fish_eye.png", 112, 132},
+    {"6Toy_Fish_eye.png", 112, 132},
+    {"7Toy_Fish_eye.png", 112, 132},
+    {"8Toy_Fish_eye.png", 112, 132},
+    {"1Toy_Fish3.png", 112, 132},
+    {"2Toy_Fish3.png", 112, 132},
+    {"3Toy_Fish3.png", 112, 132},
+    {"4Toy_Fish3.png", 112, 132},
+    {"5Toy_Fish3.png", 112, 132},
+    {"6Toy_Fish3.png", 112, 132},
+    {"7Toy_Fish3.png", 112, 132},
+    {"8Toy_Fish3.png", 112, 132},
+    {"1Toy_Fish3eye.png", 112, 132},
+    {"2Toy_Fish3eye.png", 112, 132},
+    {"3Toy_Fish3eye.png", 112, 132},
+    {"4Toy_Fish3eye.png", 112, 132},
+    {"5Toy_Fish3eye.png", 112, 132},
+    {"6Toy_Fish3eye.png", 112, 132},
+    {"7Toy_Fish3eye.png", 112, 132},
+    {"8Toy_Fish3eye.png", 112, 132},
     {"Fishing_Hook.png", 300, 157},
     {"Line_Level2.png", 4, 704},
     {"Fishing_Hook1.png", 24, 33},
@@ -122,21 +152,27 @@ inline constexpr PictureEntry kPictures[] = {
     {"Gate_BT_Close.png", 96, 96},
     {"Gate_Slot.png", 64, 64},
     {"Gate_Slot_Full.png", 64, 64},
-    {"Gate_Key_0.png", 140, 100}, {"Gate_Key_1.png", 140, 100}, {"Gate_Key_2.png", 140, 100},
-    {"Gate_Key_3.png", 140, 100}, {"Gate_Key_4.png", 140, 100}, {"Gate_Key_5.png", 140, 100},
-    {"Gate_Key_6.png", 140, 100}, {"Gate_Key_7.png", 140, 100}, {"Gate_Key_8.png", 140, 100},
+    {"Gate_Key_0.png", 140, 100},
+    {"Gate_Key_1.png", 140, 100},
+    {"Gate_Key_2.png", 140, 100},
+    {"Gate_Key_3.png", 140, 100},
+    {"Gate_Key_4.png", 140, 100},
+    {"Gate_Key_5.png", 140, 100},
+    {"Gate_Key_6.png", 140, 100},
+    {"Gate_Key_7.png", 140, 100},
+    {"Gate_Key_8.png", 140, 100},
     {"Gate_Key_9.png", 140, 100},
 };
 
 // All 7 sounds (MP3, MPEG-1 Layer III, 44.1 kHz) with their allowed lengths.
 inline constexpr SoundEntry kSounds[] = {
-    {"bgsound.mp3", 30.0, 40.0},       // background loop, played at volume 0.1
-    {"CatchFish.mp3", 0.4, 0.6},       // fish jumps onto the hook
-    {"Topli.mp3", 0.3, 0.5},           // fish drops into the net
-    {"PlayButton.mp3", 0.1, 0.2},      // play-scene menu buttons
-    {"pop_up_open.mp3", 0.4, 0.7},     // level-complete or game-over popup opens
-    {"Select_Item.mp3", 0.2, 0.3},     // popup buttons
-    {"ClickOnButton.mp3", 0.1, 0.2},   // menu, choice-screen buttons and cards
+    {"bgsound.mp3", 30.0, 40.0},      // background loop, played at volume 0.1
+    {"CatchFish.mp3", 0.4, 0.6},      // fish jumps onto the hook
+    {"Topli.mp3", 0.3, 0.5},          // fish drops into the net
+    {"PlayButton.mp3", 0.1, 0.2},     // play-scene menu buttons
+    {"pop_up_open.mp3", 0.4, 0.7},    // level-complete or game-over popup opens
+    {"Select_Item.mp3", 0.2, 0.3},    // popup buttons
+    {"ClickOnButton.mp3", 0.1, 0.2},  // menu, choice-screen buttons and cards
 };
 
 // The sound of kSounds that loops as background music; all others are one-shot effects.

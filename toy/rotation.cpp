@@ -52,6 +52,7 @@ engine::ActionPtr BuildRideAction(const Ring& ring, const Ride& ride, engine::Ve
 
 engine::ActionPtr BuildWobbleAction(const std::vector<engine::Vec2>& points, double seconds) {
   std::vector<engine::ActionPtr> lap;
+  lap.reserve(points.size());
   for (const engine::Vec2& p : points) lap.push_back(engine::act::moveTo(seconds, p));
   return engine::act::repeatForever(engine::act::sequence(std::move(lap)));
 }

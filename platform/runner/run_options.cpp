@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/runner/excerpt.hpp"
-#include "screen/shared_state.hpp"
 #include "platform/runner/number_text.hpp"
+#include "screen/shared_state.hpp"
 
 std::string joinedNames(const std::vector<std::string>& names) {
   std::string out;

@@ -1,12 +1,12 @@
 // fish-carousel in the browser. The page (shell/page.js) hands over its query string and its
 // viewport as the arguments; each animation frame drives the run; the page calls the
 // exported fc_web_* functions for the back button, the late data pack and the tests' reads.
-#include <emscripten.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <emscripten.h>
 
 #include "platform/web/page_options.hpp"
 #include "platform/web/web_host.hpp"
@@ -16,7 +16,9 @@ namespace {
 // The page's side of the host, reached through Module.fcHost (shell/page.js).
 class JsPage final : public PageBridge {
  public:
-  void firstFrame() override { EM_ASM({ Module.fcHost.firstFrame(); }); }
+  void firstFrame() override {
+    EM_ASM({ Module.fcHost.firstFrame(); });
+  }
   void hostRequest(const std::string& name) override {
     EM_ASM({ Module.fcHost.hostRequest(UTF8ToString($0)); }, name.c_str());
   }

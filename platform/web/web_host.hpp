@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+
 #include <sys/types.h>
 
 #include "platform/runner/game_run.hpp"
@@ -17,9 +18,9 @@
 class PageBridge {
  public:
   virtual ~PageBridge() = default;
-  virtual void firstFrame() = 0;                            // a picture is on the canvas
-  virtual void hostRequest(const std::string& name) = 0;    // one of the game's six requests
-  virtual void saveSettings(const std::string& text) = 0;   // the settings file's new content
+  virtual void firstFrame() = 0;                           // a picture is on the canvas
+  virtual void hostRequest(const std::string& name) = 0;   // one of the game's six requests
+  virtual void saveSettings(const std::string& text) = 0;  // the settings file's new content
 };
 
 class WebHost {

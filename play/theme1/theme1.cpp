@@ -5,8 +5,6 @@
 
 namespace {
 
-using engine::Vec2;
-
 constexpr SeatLook kLooks[] = {
     // cup                   scale  fish at    eye at    fish scale  zone lift
     {"Fishing_Dish1_1.png", 0.85f, {52, 40}, {52, 40}, 1.0f, 40},

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "screen/placement.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,19 +18,35 @@ const Case kCases[] = {
     {"design screen, theme 3: lifted by 50", 640, 1136, kPlayRule3, {320, 330}, {320, 380}},
     {"double size", 1280, 2272, kPlayRule, {320, 330}, {640, 760}},
     // 1024 x 768: ScaleX 1.6, ScaleY 0.676, MinScale 0.676; offset (1.6 - 0.676) * 568; tablet: -75, no lift.
-    {"1024 wide is a tablet", 1024, 768, kPlayRule, {320, 330},
+    {"1024 wide is a tablet",
+     1024,
+     768,
+     kPlayRule,
+     {320, 330},
      {320 * (768.f / 1136) + (1.6f - 768.f / 1136) * 568 - 75, 330 * (768.f / 1136)}},
     {"1024 wide tall tablet", 1024, 2000, kPlayRule, {100, 100}, {100 * 1.6f - 75, 160}},
     // 768 x 1024: ScaleX 1.2, ScaleY 0.901 (the smaller).
-    {"768 wide tablet", 768, 1024, kPlayRule, {320, 330},
+    {"768 wide tablet",
+     768,
+     1024,
+     kPlayRule,
+     {320, 330},
      {320 * (1024.f / 1136) + (1.2f - 1024.f / 1136) * 568 - 75, 330 * (1024.f / 1136)}},
     // 1080 x 810 has a 4:3 shape but is no tablet: lift, no shift.
-    {"1080 is no tablet", 1080, 810, kPlayRule, {320, 330},
+    {"1080 is no tablet",
+     1080,
+     810,
+     kPlayRule,
+     {320, 330},
      {320 * (810.f / 1136) + (1080.f / 640 - 810.f / 1136) * 568, 330 * (810.f / 1136) + 100}},
     // Taller than the design: ScaleX is the smaller, no side offset, the layout spans the width.
     {"taller than the design", 1080, 2400, kPlayRule, {640, 0}, {1080, 100}},
     {"menu uses 316 and no lift", 1536, 1136, kMenuRule, {320, 330}, {320 + (2.4f - 1) * 316, 330}},
-    {"menu on a tablet width: no tablet rule", 1024, 768, kMenuRule, {0, 100},
+    {"menu on a tablet width: no tablet rule",
+     1024,
+     768,
+     kMenuRule,
+     {0, 100},
      {(1.6f - 768.f / 1136) * 316, 100 * (768.f / 1136)}},
     {"loading screen stretches", 1080, 1920, kStretchRule, {320, 568}, {540, 960}},
 };

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 class ChooseBunchTest : public SceneTest {
  protected:
   void SetUp() override {

@@ -10,10 +10,10 @@
 #include <random>
 #include <string>
 
-#include "screen/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
 #include "platform/runner/game_run.hpp"
+#include "screen/shared_state.hpp"
 
 namespace {
 

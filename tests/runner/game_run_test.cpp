@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "screen/shared_state.hpp"
 #include "engine/engine.hpp"
 #include "engine/sdl/video.hpp"
+#include "screen/shared_state.hpp"
 
 namespace fs = std::filesystem;
 

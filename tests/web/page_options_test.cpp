@@ -1,8 +1,8 @@
 #include "platform/web/page_options.hpp"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -40,8 +40,8 @@ struct QueryRow {
   int width, height;  // expected scene size (the viewport is 390 x 844 at 3)
   const char* scene;
   bool autoplay;
-  long stopAt;            // -1: none
-  const char* settings;   // "NAME=V;" in order
+  long stopAt;           // -1: none
+  const char* settings;  // "NAME=V;" in order
   size_t problems;
 };
 
@@ -67,26 +67,25 @@ TEST_P(PageQuery, FillsTheRunOptions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, PageQuery,
-    ::testing::Values(
-        QueryRow{"empty: the viewport's size", "", 1170, 2532, "", false, -1, "", 0},
-        QueryRow{"a lone question mark", "?", 1170, 2532, "", false, -1, "", 0},
-        QueryRow{"size overrides the viewport", "?size=540x960", 540, 960, "", false, -1, "", 0},
-        QueryRow{"the autoplayed run of the tests", "?autoplay&stopAt=2400&size=720x1280", 720, 1280, "", true, 2400,
-                 "", 0},
-        QueryRow{"autoplay=1 and autoplay=0", "?autoplay=1&autoplay=0", 1170, 2532, "", false, -1, "", 0},
-        QueryRow{"a first screen", "?scene=PlayAreaToy_2", 1170, 2532, "PlayAreaToy_2", false, -1, "", 0},
-        QueryRow{"settings kept in order", "?set=Hand_Index=2&set=Dish_Index=3&set=Hand_Index=1", 1170, 2532, "",
-                 false, -1, "Hand_Index=2;Dish_Index=3;Hand_Index=1;", 0},
-        QueryRow{"escaped names and values", "?sc%65ne=Main%4Denu&set=Hand_Index%3D2", 1170, 2532, "MainMenu", false,
-                 -1, "Hand_Index=2;", 0},
-        QueryRow{"the address's own parameters are no business of the game", "?utm_source=tablet&fbclid=x&&", 1170,
-                 2532, "", false, -1, "", 0},
-        QueryRow{"a bad size is reported and the viewport's kept", "?size=big&autoplay", 1170, 2532, "", true, -1, "",
-                 1},
-        QueryRow{"an unknown screen is reported", "?scene=Nowhere", 1170, 2532, "", false, -1, "", 1},
-        QueryRow{"an unknown setting is reported", "?set=Colour=2&set=Hand_Index=x", 1170, 2532, "", false, -1, "",
-                 2},
-        QueryRow{"a negative stop frame is reported", "?stopAt=-5", 1170, 2532, "", false, -1, "", 1}));
+    ::testing::Values(QueryRow{"empty: the viewport's size", "", 1170, 2532, "", false, -1, "", 0},
+                      QueryRow{"a lone question mark", "?", 1170, 2532, "", false, -1, "", 0},
+                      QueryRow{"size overrides the viewport", "?size=540x960", 540, 960, "", false, -1, "", 0},
+                      QueryRow{"the autoplayed run of the tests", "?autoplay&stopAt=2400&size=720x1280", 720, 1280, "",
+                               true, 2400, "", 0},
+                      QueryRow{"autoplay=1 and autoplay=0", "?autoplay=1&autoplay=0", 1170, 2532, "", false, -1, "", 0},
+                      QueryRow{"a first screen", "?scene=PlayAreaToy_2", 1170, 2532, "PlayAreaToy_2", false, -1, "", 0},
+                      QueryRow{"settings kept in order", "?set=Hand_Index=2&set=Dish_Index=3&set=Hand_Index=1", 1170,
+                               2532, "", false, -1, "Hand_Index=2;Dish_Index=3;Hand_Index=1;", 0},
+                      QueryRow{"escaped names and values", "?sc%65ne=Main%4Denu&set=Hand_Index%3D2", 1170, 2532,
+                               "MainMenu", false, -1, "Hand_Index=2;", 0},
+                      QueryRow{"the address's own parameters are no business of the game",
+                               "?utm_source=tablet&fbclid=x&&", 1170, 2532, "", false, -1, "", 0},
+                      QueryRow{"a bad size is reported and the viewport's kept", "?size=big&autoplay", 1170, 2532, "",
+                               true, -1, "", 1},
+                      QueryRow{"an unknown screen is reported", "?scene=Nowhere", 1170, 2532, "", false, -1, "", 1},
+                      QueryRow{"an unknown setting is reported", "?set=Colour=2&set=Hand_Index=x", 1170, 2532, "",
+                               false, -1, "", 2},
+                      QueryRow{"a negative stop frame is reported", "?stopAt=-5", 1170, 2532, "", false, -1, "", 1}));
 
 struct DecodeRow {
   const char* text;
@@ -101,8 +100,7 @@ TEST_P(QueryComponent, Decodes) { EXPECT_EQ(decodeQueryComponent(GetParam().text
 
 INSTANTIATE_TEST_SUITE_P(Texts, QueryComponent,
                          ::testing::Values(DecodeRow{"plain", "plain"}, DecodeRow{"a+b", "a b"},
-                                           DecodeRow{"%41%62", "Ab"}, DecodeRow{"100%", "100%"},
-                                           DecodeRow{"%4", "%4"}, DecodeRow{"%zz1", "%zz1"},
-                                           DecodeRow{"x%3Dy%26", "x=y&"}));
+                                           DecodeRow{"%41%62", "Ab"}, DecodeRow{"100%", "100%"}, DecodeRow{"%4", "%4"},
+                                           DecodeRow{"%zz1", "%zz1"}, DecodeRow{"x%3Dy%26", "x=y&"}));
 
 }  // namespace

@@ -3,7 +3,6 @@
 //   artgen --sheet FILE OUTDIR  writes one PNG showing every picture found in OUTDIR
 //   artgen --icons OUTDIR       writes the application icon at every size (icons.hpp)
 #include "art.hpp"
-#include "icons.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +14,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "icons.hpp"
 
 namespace fs = std::filesystem;
 

@@ -15,9 +15,8 @@ struct IconFile {
 
 // Every icon: the browser's 192 / 512 px and maskable ones, the desktop's 48 to 512 px.
 inline constexpr IconFile kIconFiles[] = {
-    {"icon-48.png", 48, false},   {"icon-64.png", 64, false},
-    {"icon-128.png", 128, false}, {"icon-192.png", 192, false},
-    {"icon-256.png", 256, false}, {"icon-512.png", 512, false},
+    {"icon-48.png", 48, false},           {"icon-64.png", 64, false},           {"icon-128.png", 128, false},
+    {"icon-192.png", 192, false},         {"icon-256.png", 256, false},         {"icon-512.png", 512, false},
     {"icon-maskable-192.png", 192, true}, {"icon-maskable-512.png", 512, true},
 };
 
