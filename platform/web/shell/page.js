@@ -248,11 +248,13 @@
     })
     .then(() => Promise.all([wasmBytes, splashPack]))
     .then(loadRest)
+    .then(keepOfflineCopy)
     .catch(failed);
 
-  if ("serviceWorker" in navigator && window.isSecureContext) {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e));
-    });
+  // The offline copy is made once every file is in, so that on a first visit its downloads do
+  // not compete with the splash's; they mostly revalidate what the browser has just fetched.
+  function keepOfflineCopy() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e));
   }
 })();

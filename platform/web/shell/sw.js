@@ -6,10 +6,12 @@ const FILES = @FILES@;
 const PREFIX = "fish-carousel-";
 const CACHE = PREFIX + VERSION;
 
+// "no-cache": each file is revalidated with the server, so what the page has just downloaded is
+// not fetched a second time, and a changed file is never taken from a stale HTTP cache.
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: "reload"}))))
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, {cache: "no-cache"}))))
       .then(() => self.skipWaiting()));
 });
 
