@@ -1,9 +1,11 @@
 // Drawing and pictures through the real SDL backend, headless.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -140,6 +142,53 @@ TEST_F(Render, AMissingPictureGivesAnEmptySpriteReportedOnce) {
   EXPECT_EQ(e->textures().missing().count("nowhere.png"), 1u);
   e->render();  // draws nothing, does not crash
   expectPixel(50, 50, {0, 0, 0}, "nothing drawn");
+}
+
+// Pictures decoded ahead go through the same door as the rest: a missing or broken file gives
+// an empty sprite and one line when a sprite first asks for it, and a good one draws.
+TEST_F(Render, PreparedPicturesMissingOrBrokenGiveEmptySpritesAndOneLineEach) {
+  struct BadRow {
+    const char* name;
+    std::string bytes;  // empty: no file at all
+  };
+  std::string truncated(40, '\0');
+  {
+    std::FILE* f = std::fopen((dir + "/red.png").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    truncated.resize(std::fread(truncated.data(), 1, truncated.size(), f));
+    std::fclose(f);
+  }
+  const BadRow rows[] = {
+      {"absent.png", ""},
+      {"garbage.png", "this is not a picture"},
+      {"cut_short.png", truncated},
+  };
+  std::vector<std::string> names = {"red.png"};
+  for (const BadRow& r : rows) {
+    if (!r.bytes.empty()) {
+      std::FILE* f = std::fopen((dir + "/" + r.name).c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(r.bytes.data(), 1, r.bytes.size(), f);
+      std::fclose(f);
+    }
+    names.emplace_back(r.name);
+  }
+  e->textures().prepare(names);
+  e->textures().finishPreparing();
+  ::testing::internal::CaptureStderr();
+  for (const BadRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(add(r.name, {50, 50})->contentSize(), (engine::Size{0, 0}));
+    EXPECT_EQ(add(r.name, {50, 50})->contentSize(), (engine::Size{0, 0}));
+  }
+  add("red.png", {50, 50});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::string expected;
+  for (const BadRow& r : rows) expected += std::string("picture missing or unreadable: ") + r.name + "\n";
+  EXPECT_EQ(said, expected) << "one line for each, with the name, once";
+  EXPECT_EQ(e->textures().decodesOnDemand(), 0) << "every picture was decoded ahead";
+  e->render();
+  expectPixel(50, 50, {255, 0, 0}, "the good picture draws");
 }
 
 TEST_F(Render, ContentSizeFollowsThePicture) {
