@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   bench::registerSceneSwitch(smoke);
 #ifdef FC_BENCH_GAME
   bench::registerGameSwitch(smoke);
+  bench::registerWindow(smoke);
 #endif
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -55,8 +56,14 @@ RendererFacts probeRenderer() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   }
+  // Mesa's CPU rasteriser starts a thread per core with its first context, and they outlive
+  // it; the probe needs none of them. A value set from outside stays.
+  const bool quietRasteriser = !std::getenv("LP_NUM_THREADS") && setenv("LP_NUM_THREADS", "0", 0) == 0;
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!probe) return facts;
+  if (!probe) {
+    if (quietRasteriser) unsetenv("LP_NUM_THREADS");
+    return facts;
+  }
   if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
     using GetString = const unsigned char* (*)(unsigned);
     constexpr unsigned kGlRenderer = 0x1F01;
@@ -68,6 +75,7 @@ RendererFacts probeRenderer() {
   }
   SDL_DestroyWindow(probe);
   SDL_GL_ResetAttributes();
+  if (quietRasteriser) unsetenv("LP_NUM_THREADS");
   return facts;
 }
 
