@@ -45,5 +45,6 @@ void registerSceneSwitch(bool smoke);
 void registerGameSwitch(bool smoke);
 // A real window (needs a display; ctest's dummy driver gives SDL's software one).
 void registerWindow(bool smoke);
+void registerScreenshot(bool smoke);
 
 }  // namespace bench

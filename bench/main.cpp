@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
 #ifdef FC_BENCH_GAME
   bench::registerGameSwitch(smoke);
   bench::registerWindow(smoke);
+  bench::registerScreenshot(smoke);
 #endif
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());

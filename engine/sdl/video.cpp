@@ -21,6 +21,7 @@
 
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/library_use.hpp"
+#include "engine/sdl/png_write.hpp"
 #include "engine/sdl/renderer_choice.hpp"
 
 namespace engine::sdl {
@@ -564,6 +565,7 @@ bool Video::savePNG(const std::string& path) const {
   std::vector<std::uint8_t> pixels = readPixels();
   const int w = impl_->config.width;
   const int h = impl_->config.height;
+  if (fastPNGWriter()) return writePNG(path, pixels.data(), w, h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
   const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
