@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 
 #include "engine/engine.hpp"
+#include "engine/picture_preparer.hpp"
 #include "engine/sdl/video.hpp"
 #include "engine/sprite.hpp"
 
@@ -189,6 +190,24 @@ TEST_F(Render, PreparedPicturesMissingOrBrokenGiveEmptySpritesAndOneLineEach) {
   EXPECT_EQ(e->textures().decodesOnDemand(), 0) << "every picture was decoded ahead";
   e->render();
   expectPixel(50, 50, {255, 0, 0}, "the good picture draws");
+}
+
+// Where no thread can run (a browser build without pthreads) pictures are decoded one a step;
+// a picture asked for before its turn is left to the caller, which decodes it itself.
+TEST_F(Render, WithoutThreadsPicturesAreDecodedOneAStep) {
+  engine::PicturePreparer ahead(dir, false);
+  ahead.add({"red.png", "white.png", "halves.png", "red.png"});
+  std::shared_ptr<engine::sdl::Picture> picture;
+  ahead.step();
+  ASSERT_TRUE(ahead.take("red.png", picture)) << "decoded in the first step";
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 20);
+  EXPECT_FALSE(ahead.take("halves.png", picture)) << "not reached yet: the caller decodes it";
+  ahead.step();
+  EXPECT_TRUE(ahead.take("white.png", picture));
+  ahead.step();  // nothing is left: halves.png was dropped from the queue
+  EXPECT_FALSE(ahead.take("halves.png", picture));
+  EXPECT_FALSE(ahead.take("nowhere.png", picture)) << "never asked for";
 }
 
 TEST_F(Render, ContentSizeFollowsThePicture) {
