@@ -1,11 +1,14 @@
 #include "app/game_app.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/debug_log.hpp"
 #include "engine/engine.hpp"
 #include "frontend/loading_screen.hpp"
 #include "host/native_start.hpp"
+#include "screen/asset_catalogue.hpp"
 #include "screen/scene_layer.hpp"
 #include "screen/shared_state.hpp"
 
@@ -41,6 +44,11 @@ bool GameApp::start() {
   e.audio().playMusic("bgsound.mp3", true);
   e.audio().setMusicVolume(0.1f);
   e.runScene(CreateScene<LoadingScreen>());
+  // The loading screen stands still for seconds: time enough to decode every other picture,
+  // so that no later screen change waits for a decoder.
+  std::vector<std::string> pictures;
+  for (const assets::PictureEntry& p : assets::kPictures) pictures.emplace_back(p.name);
+  e.textures().prepare(pictures);
   return true;
 }
 

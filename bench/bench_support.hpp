@@ -43,5 +43,8 @@ void registerRender(bool smoke);
 void registerSceneSwitch(bool smoke);
 // Only when the game library is part of the build.
 void registerGameSwitch(bool smoke);
+// A real window (needs a display; ctest's dummy driver gives SDL's software one).
+void registerWindow(bool smoke);
+void registerScreenshot(bool smoke);
 
 }  // namespace bench

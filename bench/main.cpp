@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
   bench::registerSceneSwitch(smoke);
 #ifdef FC_BENCH_GAME
   bench::registerGameSwitch(smoke);
+  bench::registerWindow(smoke);
+  bench::registerScreenshot(smoke);
 #endif
   int n = static_cast<int>(rest.size());
   benchmark::Initialize(&n, rest.data());

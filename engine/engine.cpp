@@ -174,6 +174,7 @@ void Engine::step() {
     running_ = std::move(pending_);  // the old scene dies here, with its actions and timers
   }
   if (running_) running_->sweepRemoved();
+  textures_->prepareStep();  // decodes ahead where no worker thread can
   stepping_ = false;
 }
 

@@ -70,8 +70,9 @@ class Engine {
 
   // Input for the next frame's input phase.
   void post(InputEvent event);
-  // One frame: input, timers, actions, pending scene switch, removals. Nothing while in
-  // the background; the first frame after coming back advances no time.
+  // One frame: input, timers, actions, pending scene switch, removals, and (where no worker
+  // thread decodes) one picture decoded ahead. Nothing while in the background; the first
+  // frame after coming back advances no time.
   void step();
   bool stepping() const { return stepping_; }
   long frame() const { return frame_; }

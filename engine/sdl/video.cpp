@@ -4,10 +4,16 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +21,8 @@
 
 #include "engine/sdl/letterbox.hpp"
 #include "engine/sdl/library_use.hpp"
+#include "engine/sdl/png_write.hpp"
+#include "engine/sdl/renderer_choice.hpp"
 #include "engine/sdl/whole_file.hpp"
 
 namespace engine::sdl {
@@ -87,22 +95,21 @@ bool fullyOpaque(SDL_Surface* argb) {
   return opaque;
 }
 
-// Gives a decoded surface (which it frees) to the renderer as a blended, smoothly scaled texture.
-std::shared_ptr<Texture> makeTexture(SDL_Renderer* renderer, SDL_Surface* decoded,
-                                     const std::shared_ptr<const void>& alive) {
-  // The frame is ARGB8888; a texture in any other layout sends every software blit through
-  // SDL's slow converting path (several times slower for a full-screen picture).
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(decoded);
-  if (!surface) return nullptr;
-  const bool opaque = fullyOpaque(surface);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
-  const int w = surface->w;
-  const int h = surface->h;
-  SDL_FreeSurface(surface);
+// A texture of an ARGB8888 surface, blended and smoothly scaled.
+std::shared_ptr<Texture> textureOf(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque,
+                                   const std::shared_ptr<const void>& alive) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb);
   if (!t) return nullptr;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::make_shared<Texture>(t, w, h, alive, opaque);
+  return std::make_shared<Texture>(t, argb->w, argb->h, alive, opaque);
+}
+
+// Gives a decoded surface (which it frees) to the renderer as a texture.
+std::shared_ptr<Texture> textureOfDecoded(SDL_Renderer* renderer, SDL_Surface* decoded,
+                                          const std::shared_ptr<const void>& alive) {
+  const Picture picture(decoded);
+  if (!picture.surface()) return nullptr;
+  return textureOf(renderer, picture.surface(), picture.opaque(), alive);
 }
 
 // A draw that shows a whole picture in a rectangle, possibly rotated or mirrored: what every
@@ -172,6 +179,73 @@ bool asSpriteQuad(const SDL_Vertex* v, int vertexCount, const int* indices, int 
 }
 
 }  // namespace
+
+namespace {
+
+// Hands the whole pages inside a buffer about to be freed back to the system at once. Pictures
+// are decoded on worker threads and freed on the game's thread, and glibc keeps memory freed
+// that way in the workers' heaps: a whole screen's worth of pictures each time one is built.
+void givePagesBack([[maybe_unused]] void* data, [[maybe_unused]] size_t bytes) {
+#if defined(__linux__)
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  auto* start = static_cast<unsigned char*>(data);
+  const auto at = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t skip = (page - at % page) % page;  // up to the first whole page
+  if (bytes <= skip) return;
+  const size_t whole = (bytes - skip) / page * page;
+  if (whole > 0) madvise(start + skip, whole, MADV_DONTNEED);
+#endif
+}
+
+// RGBA bytes (what PNG decoding gives) turned into ARGB8888 words where they lie: a picture
+// then never needs a second buffer as large as itself, even for a moment.
+SDL_Surface* argbInPlace(SDL_Surface* decoded) {
+  if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
+  if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888) return nullptr;
+  SDL_LockSurface(decoded);
+  for (int y = 0; y < decoded->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(decoded->pixels) + y * decoded->pitch);
+    for (int x = 0; x < decoded->w; ++x) {
+      const Uint32 p = row[x];
+      row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+    }
+  }
+  SDL_UnlockSurface(decoded);
+  return SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch,
+                                            SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+Picture::Picture(SDL_Surface* decoded) : owner_(decoded), surface_(nullptr), opaque_(false) {
+  if (!decoded) return;
+  surface_ = argbInPlace(decoded);
+  if (!surface_) {
+    // The frame is ARGB8888; a texture in any other layout sends every software blit through
+    // SDL's slow converting path (several times slower for a full-screen picture).
+    owner_ = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    surface_ = owner_;
+  }
+  opaque_ = surface_ && fullyOpaque(surface_);
+}
+
+Picture::~Picture() {
+  if (surface_ != owner_) SDL_FreeSurface(surface_);
+  if (owner_) givePagesBack(owner_->pixels, static_cast<size_t>(owner_->pitch) * owner_->h);
+  SDL_FreeSurface(owner_);
+}
+
+int Picture::width() const { return surface_ ? surface_->w : 0; }
+int Picture::height() const { return surface_ ? surface_->h : 0; }
+
+std::shared_ptr<Picture> decodePicture(const std::string& path) {
+  SDL_Surface* decoded = IMG_Load(path.c_str());
+  if (!decoded) return nullptr;
+  auto picture = std::make_shared<Picture>(decoded);
+  if (!picture->surface()) return nullptr;
+  return picture;
+}
 
 struct Video::Impl {
   VideoConfig config;
@@ -247,7 +321,12 @@ bool Video::Impl::openWindow() {
     error = kNoWindow;
     return false;
   }
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (chooseRenderer(probeRenderer()) == RendererKind::Accelerated) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  } else {
+    // Shown through the window system's own framebuffer, not through the slow OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
@@ -398,7 +477,20 @@ std::shared_ptr<Texture> Video::loadTexture(const std::string& path) {
   if (!impl_->ok) return nullptr;
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (!surface) return nullptr;
-  return makeTexture(impl_->renderer, surface, impl_->alive);
+  return textureOfDecoded(impl_->renderer, surface, impl_->alive);
+}
+
+std::shared_ptr<Texture> Video::makeTexture(const Picture& picture) {
+  if (!impl_->ok || !picture.surface()) return nullptr;
+  return textureOf(impl_->renderer, picture.surface(), picture.opaque(), impl_->alive);
+}
+
+bool Video::texturesInMemory() const { return impl_->software; }
+
+std::string Video::rendererName() const {
+  SDL_RendererInfo info;
+  if (!impl_->renderer || SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "";
+  return info.name;
 }
 
 std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
@@ -410,7 +502,7 @@ std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int poin
   if (!it->second) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(it->second, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
-  return makeTexture(m.renderer, surface, m.alive);
+  return textureOfDecoded(m.renderer, surface, m.alive);
 }
 
 void Video::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -523,6 +615,7 @@ bool Video::encodePNG(std::vector<std::uint8_t>& png) const {
   std::vector<std::uint8_t> pixels = readPixels();
   const int w = impl_->config.width;
   const int h = impl_->config.height;
+  if (fastPNGWriter()) return encodePNGFast(pixels.data(), w, h, png);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
   SDL_RWops* rw = SDL_AllocRW();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -39,6 +40,29 @@ class Texture {
   struct Resized;
   mutable std::unique_ptr<Resized> resized_;
 };
+
+// A picture decoded into main memory (ARGB8888, the frame's layout), ready to become a texture
+// without decoding again. Decoding needs no renderer, so it may run on any thread once the
+// libraries are started (a Video exists).
+class Picture {
+ public:
+  explicit Picture(SDL_Surface* decoded);  // takes the surface, in any layout
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  int width() const;
+  int height() const;
+  bool opaque() const { return opaque_; }  // every pixel has full alpha
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  SDL_Surface* owner_;    // holds the pixels
+  SDL_Surface* surface_;  // the pixels as ARGB8888: `owner_` itself, or a view of it
+  bool opaque_;
+};
+
+// Decodes a PNG (or any SDL_image format). Null when the file is missing or broken.
+std::shared_ptr<Picture> decodePicture(const std::string& path);
 
 // One corner of a drawn triangle: position in window pixels with the origin at the
 // BOTTOM-left and y up (the backend flips it), texture coordinate 0..1 with v = 0 at the
@@ -90,6 +114,13 @@ class Video {
 
   // Decodes a PNG (or any SDL_image format). Null when the file is missing or broken.
   std::shared_ptr<Texture> loadTexture(const std::string& path);
+  // A texture of a decoded picture, which stays as it is. Null when the renderer refuses it.
+  std::shared_ptr<Texture> makeTexture(const Picture& picture);
+  // Textures live in main memory (the software renderer): a texture is itself the decoded
+  // picture, and releasing it gives no graphics memory back.
+  bool texturesInMemory() const;
+  // SDL's name of the renderer in use ("software", "opengl", ...); empty when none opened.
+  std::string rendererName() const;
   // Renders one line of text with a TTF font (cached per path and size). Null on failure.
   std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize, const std::string& text);
 

@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/sdl/events.hpp"
 #include "platform/desktop/stop_signals.hpp"
+#include "platform/runner/frame_pacer.hpp"
 #include "platform/runner/game_run.hpp"
 
 namespace {
@@ -16,26 +17,32 @@ void loopHeadless(GameRun& run) {
   while (!run.finished() && !caughtStopSignal()) run.advanceFrame();
 }
 
-void loopWindow(GameRun& run) {
-  using Clock = std::chrono::steady_clock;
-  const std::chrono::duration<double> frameLength(engine::kFrameSeconds);
-  engine::Engine& engine = run.engine();
-  const engine::sdl::Video& video = *engine.video();
-  Clock::time_point last = Clock::now();
-  engine.render();
-  while (!run.finished() && !caughtStopSignal()) {
-    for (const engine::sdl::BackendEvent& e : engine::sdl::pollEvents(video)) {
-      if (!run.handle(e)) return;
+// The window's real clock and sleep around the run's host frames.
+class WindowHost : public PacedHost {
+ public:
+  explicit WindowHost(GameRun& run) : run_(run), video_(*run.engine().video()) {}
+  double now() override { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+  void sleep(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+  bool frame(double elapsedSeconds) override {
+    if (run_.finished() || caughtStopSignal()) return false;
+    for (const engine::sdl::BackendEvent& e : engine::sdl::pollEvents(video_)) {
+      if (!run_.handle(e)) return false;
     }
-    const Clock::time_point now = Clock::now();
-    run.frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-    if (engine.inBackground()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } else {
-      std::this_thread::sleep_for(frameLength - std::chrono::duration<double>(run.clock().backlog()));
-    }
+    run_.frame(elapsedSeconds);
+    return true;
   }
+  bool background() const override { return run_.engine().inBackground(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  GameRun& run_;
+  const engine::sdl::Video& video_;
+};
+
+void loopWindow(GameRun& run) {
+  run.engine().render();
+  WindowHost host(run);
+  runPaced(host, run.clock());
 }
 
 }  // namespace

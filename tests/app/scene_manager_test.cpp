@@ -18,7 +18,7 @@ struct SwitchRow {
   const char* layerClass;
 };
 
-TEST_F(Switching, EverySwitchPurgesAndBuildsAFreshLayer) {
+TEST_F(Switching, EverySwitchBuildsAFreshLayerFromPicturesAlreadyDecoded) {
   const SwitchRow rows[] = {
       {SceneManager::OnMainMenu, "MainMenu"},           {SceneManager::OnChooseBunch, "ChooseBunch"},
       {SceneManager::OnPlayAreaToy, "PlayAreaToy"},     {SceneManager::OnPlayAreaToy_2, "PlayAreaToy_2"},
@@ -30,11 +30,12 @@ TEST_F(Switching, EverySwitchPurgesAndBuildsAFreshLayer) {
     stepFrames(1);
     ASSERT_EQ(layerClass(), r.layerClass);
     const engine::Node* first = layer();
-    // A picture held from before the switch is decoded anew after it: the cache was purged.
-    const auto before = engine->textures().get("Star1.png");
-    ASSERT_NE(before, nullptr);
+    // The switch purges the cache; a picture shown before it is ready without decoding again.
+    ASSERT_NE(engine->textures().get("Star1.png"), nullptr);
+    const long decodes = engine->textures().decodesOnDemand();
     r.go();
-    EXPECT_NE(engine->textures().get("Star1.png"), before);
+    EXPECT_NE(engine->textures().get("Star1.png"), nullptr);
+    EXPECT_EQ(engine->textures().decodesOnDemand(), decodes) << "nothing the screen showed before is decoded again";
     stepFrames(1);
     EXPECT_EQ(layerClass(), r.layerClass);
     EXPECT_NE(layer(), first);  // ... and a new layer
@@ -169,6 +170,25 @@ INSTANTIATE_TEST_SUITE_P(
         ClassPlacementRow{"PlayAreaToy_2", {320 * kWideMin + (kWideX - kWideMin) * 568, 330 * kWideMin + 100}},
         ClassPlacementRow{"PlayAreaToy_3", {320 * kWideMin + (kWideX - kWideMin) * 568, 330 * kWideMin + 50}}),
     [](const auto& info) { return std::string(info.param.screen); });
+
+// Once the pictures decoded while the loading screen shows are ready, a whole flow of screen
+// changes, each asked for inside a frame as a touch would, decodes nothing on the frame path.
+TEST_F(Switching, AFlowOfScreenChangesDecodesNothingOnceThePicturesAreReady) {
+  startApp();
+  engine->textures().finishPreparing();
+  const long atStart = engine->textures().decodesOnDemand();  // the loading screen's own pictures
+  const char* const flow[] = {"MainMenu",      "ChooseBunch", "PlayAreaToy",   "MainMenu",    "ChooseBunch",
+                              "PlayAreaToy_2", "MainMenu",    "PlayAreaToy_3", "ChooseBunch", "PlayAreaToy"};
+  for (const char* screen : flow) {
+    SCOPED_TRACE(screen);
+    layer()->runAction(engine::act::call([screen] { SceneManager::OnScene(screen); }));
+    stepFrames(2);  // the action starts on the next frame and the switch ends that frame
+    ASSERT_EQ(layerClass(), screen);
+    engine->render();
+    EXPECT_EQ(engine->textures().decodesOnDemand(), atStart);
+    EXPECT_TRUE(engine->textures().missing().empty());
+  }
+}
 
 TEST_F(Switching, UnknownNamesAreRefused) { EXPECT_FALSE(SceneManager::OnScene("Nowhere")); }
 

@@ -1,14 +1,17 @@
 // Drawing and pictures through the real SDL backend, headless.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/engine.hpp"
+#include "engine/picture_preparer.hpp"
 #include "engine/sdl/video.hpp"
 #include "engine/sprite.hpp"
 
@@ -140,6 +143,71 @@ TEST_F(Render, AMissingPictureGivesAnEmptySpriteReportedOnce) {
   EXPECT_EQ(e->textures().missing().count("nowhere.png"), 1u);
   e->render();  // draws nothing, does not crash
   expectPixel(50, 50, {0, 0, 0}, "nothing drawn");
+}
+
+// Pictures decoded ahead go through the same door as the rest: a missing or broken file gives
+// an empty sprite and one line when a sprite first asks for it, and a good one draws.
+TEST_F(Render, PreparedPicturesMissingOrBrokenGiveEmptySpritesAndOneLineEach) {
+  struct BadRow {
+    const char* name;
+    std::string bytes;  // empty: no file at all
+  };
+  std::string truncated(40, '\0');
+  {
+    std::FILE* f = std::fopen((dir + "/red.png").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    truncated.resize(std::fread(truncated.data(), 1, truncated.size(), f));
+    std::fclose(f);
+  }
+  const BadRow rows[] = {
+      {"absent.png", ""},
+      {"garbage.png", "this is not a picture"},
+      {"cut_short.png", truncated},
+  };
+  std::vector<std::string> names = {"red.png"};
+  for (const BadRow& r : rows) {
+    if (!r.bytes.empty()) {
+      std::FILE* f = std::fopen((dir + "/" + r.name).c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(r.bytes.data(), 1, r.bytes.size(), f);
+      std::fclose(f);
+    }
+    names.emplace_back(r.name);
+  }
+  e->textures().prepare(names);
+  e->textures().finishPreparing();
+  ::testing::internal::CaptureStderr();
+  for (const BadRow& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(add(r.name, {50, 50})->contentSize(), (engine::Size{0, 0}));
+    EXPECT_EQ(add(r.name, {50, 50})->contentSize(), (engine::Size{0, 0}));
+  }
+  add("red.png", {50, 50});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  std::string expected;
+  for (const BadRow& r : rows) expected += std::string("picture missing or unreadable: ") + r.name + "\n";
+  EXPECT_EQ(said, expected) << "one line for each, with the name, once";
+  EXPECT_EQ(e->textures().decodesOnDemand(), 0) << "every picture was decoded ahead";
+  e->render();
+  expectPixel(50, 50, {255, 0, 0}, "the good picture draws");
+}
+
+// Where no thread can run (a browser build without pthreads) pictures are decoded one a step;
+// a picture asked for before its turn is left to the caller, which decodes it itself.
+TEST_F(Render, WithoutThreadsPicturesAreDecodedOneAStep) {
+  engine::PicturePreparer ahead(dir, false);
+  ahead.add({"red.png", "white.png", "halves.png", "red.png"});
+  std::shared_ptr<engine::sdl::Picture> picture;
+  ahead.step();
+  ASSERT_TRUE(ahead.take("red.png", picture)) << "decoded in the first step";
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 20);
+  EXPECT_FALSE(ahead.take("halves.png", picture)) << "not reached yet: the caller decodes it";
+  ahead.step();
+  EXPECT_TRUE(ahead.take("white.png", picture));
+  ahead.step();  // nothing is left: halves.png was dropped from the queue
+  EXPECT_FALSE(ahead.take("halves.png", picture));
+  EXPECT_FALSE(ahead.take("nowhere.png", picture)) << "never asked for";
 }
 
 TEST_F(Render, ContentSizeFollowsThePicture) {
