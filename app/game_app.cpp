@@ -44,12 +44,16 @@ bool GameApp::start() {
   e.audio().playMusic("bgsound.mp3", true);
   e.audio().setMusicVolume(0.1f);
   e.runScene(CreateScene<LoadingScreen>());
+  PrepareEveryPicture();
+  return true;
+}
+
+void PrepareEveryPicture() {
   // The loading screen stands still for seconds: time enough to decode every other picture,
   // so that no later screen change waits for a decoder.
   std::vector<std::string> pictures;
   for (const assets::PictureEntry& p : assets::kPictures) pictures.emplace_back(p.name);
-  e.textures().prepare(pictures);
-  return true;
+  engine::Engine::current().textures().prepare(pictures);
 }
 
 void GameApp::enterBackground() { engine::Engine::current().enterBackground(); }

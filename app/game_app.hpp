@@ -23,3 +23,7 @@ void fcNativePause();
 void fcNativeResume();
 // The GameApp in the owner slot, or null before the start-up hook.
 GameApp* CurrentGameApp();
+// Queues every picture of the game for decoding ahead (the start does it once). A host whose
+// files arrive after the start (the browser's second download) calls it again then; pictures
+// whose files were missing before are decoded anew.
+void PrepareEveryPicture();

@@ -35,7 +35,12 @@ bool PicturePreparer::threadsAvailable() {
 void PicturePreparer::add(const std::vector<std::string>& names) {
   std::unique_lock lock(mutex_);
   for (const std::string& n : names) {
-    if (slots_.try_emplace(n).second) queue_.push_back(n);
+    auto [slot, fresh] = slots_.try_emplace(n);
+    // A decode that found nothing is tried again: the file may have arrived since (a browser
+    // build downloads most pictures while the loading screen shows).
+    const bool retry = !fresh && slot->second.state == State::Done && !slot->second.picture;
+    if (retry) slot->second.state = State::Queued;
+    if (fresh || retry) queue_.push_back(n);
   }
   if (!threads_ || queue_.empty() || running_ > 0) return;
   // The workers of an earlier batch have all ended; their threads only wait to be joined.

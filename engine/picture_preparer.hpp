@@ -33,7 +33,8 @@ class PicturePreparer {
   // Worker threads can run here: not in a browser build without pthreads, nor on one core.
   static bool threadsAvailable();
 
-  // Queues names for decoding; a name already queued or decoded is not queued twice.
+  // Queues names for decoding; a name already queued or decoded is not queued twice, but one
+  // whose file was missing or broken is queued again.
   void add(const std::vector<std::string>& names);
   // True when `name` is decoded or under way: waits for it and hands the picture over (null
   // for a missing or broken file). False when it was never queued or no one has started on

@@ -35,7 +35,8 @@ class TextureCache {
   std::shared_ptr<sdl::Texture> text(const std::string& font, int size, const std::string& text);
 
   // Starts decoding these pictures ahead: on worker threads where the platform has them,
-  // otherwise one a step (prepareStep). Names already decoded or under way are skipped.
+  // otherwise one a step (prepareStep). Names already decoded or under way are skipped; one
+  // whose earlier decode found no picture, and that no sprite has asked for, is tried again.
   void prepare(const std::vector<std::string>& names);
   // Without worker threads: decodes the next picture waiting, if any. Called once a step.
   void prepareStep();

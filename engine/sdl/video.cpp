@@ -487,12 +487,6 @@ std::shared_ptr<Texture> Video::makeTexture(const Picture& picture) {
 
 bool Video::texturesInMemory() const { return impl_->software; }
 
-std::string Video::rendererName() const {
-  SDL_RendererInfo info;
-  if (!impl_->renderer || SDL_GetRendererInfo(impl_->renderer, &info) != 0) return "";
-  return info.name;
-}
-
 std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
   assert(pointSize > 0 && "renderText: the point size must be positive");
   Impl& m = *impl_;

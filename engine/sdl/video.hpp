@@ -119,8 +119,6 @@ class Video {
   // Textures live in main memory (the software renderer): a texture is itself the decoded
   // picture, and releasing it gives no graphics memory back.
   bool texturesInMemory() const;
-  // SDL's name of the renderer in use ("software", "opengl", ...); empty when none opened.
-  std::string rendererName() const;
   // Renders one line of text with a TTF font (cached per path and size). Null on failure.
   std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize, const std::string& text);
 

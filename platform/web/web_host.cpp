@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "app/game_app.hpp"
 #include "engine/engine.hpp"
 #include "engine/sdl/events.hpp"
 #include "host/request_log.hpp"
@@ -55,7 +56,9 @@ void WebHost::restArrived() {
     start();
     return;
   }
-  if (started_) run_.engine().audio().restoreMusic();
+  if (!started_) return;
+  PrepareEveryPicture();
+  run_.engine().audio().restoreMusic();
 }
 
 void WebHost::animationFrame(double nowSeconds) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,25 @@ TEST_F(Render, PreparedPicturesMissingOrBrokenGiveEmptySpritesAndOneLineEach) {
   EXPECT_EQ(e->textures().decodesOnDemand(), 0) << "every picture was decoded ahead";
   e->render();
   expectPixel(50, 50, {255, 0, 0}, "the good picture draws");
+}
+
+// A browser build downloads most pictures while the loading screen shows: a picture decoded
+// ahead before its file arrived is decoded again when asked for ahead once more.
+TEST_F(Render, APictureMissingWhenPreparedIsPreparedAgainOnceItsFileIsThere) {
+  const std::string late = dir + "/late.png";
+  std::remove(late.c_str());
+  e->textures().prepare({"late.png"});
+  e->textures().finishPreparing();
+  {
+    std::ifstream from(dir + "/red.png", std::ios::binary);
+    std::ofstream to(late, std::ios::binary);
+    to << from.rdbuf();
+  }
+  e->textures().prepare({"late.png"});
+  e->textures().finishPreparing();
+  EXPECT_EQ(add("late.png", {50, 50})->contentSize(), (engine::Size{20, 10}));
+  EXPECT_EQ(e->textures().decodesOnDemand(), 0) << "decoded ahead, the second time";
+  std::remove(late.c_str());
 }
 
 // Where no thread can run (a browser build without pthreads) pictures are decoded one a step;
