@@ -1,5 +1,5 @@
 // The staged site in Debian's chromium, one group of checks a run:
-//   node browser_tests.mjs start|touch|lifecycle|dump|offline
+//   node browser_tests.mjs start|touch|lifecycle|dump|gate|offline
 // Environment: FC_WEB_SITE (the staged site), FC_DESKTOP_BIN (the desktop binary, for the
 // dump comparison), FC_WEB_REQUIRED=1 to fail instead of skipping (exit 77) without a site.
 // Game time is read from the page's dump (frames of 1/60 s); the wall clock only bounds how
@@ -124,6 +124,48 @@ const groups = {
     fs.rmSync(file);
     for (const key of ["scene", "audio", "host", "globals", "time", "window"])
       assert.deepEqual(web[key], desktop[key], `the dumps differ in ${key}`);
+  },
+
+  // The grown-up's gate stands before the store in the browser too: a stray tap sends
+  // nothing, and the numbers the board asks for, tapped as a grown-up would, send RateGame
+  // and open the store page in a new tab.
+  async gate(browser) {
+    const page = await openGame(browser, "?scene=MainMenu", {width: 390, height: 844, deviceScaleFactor: 3});
+    await poll(page, () => window.fcFrame() > 30 && window.fcDump().scene.children[0].class === "MainMenu",
+               "the main menu", 20000);
+    await page.evaluate(() => {
+      window.fcOpened = [];
+      window.open = (url) => (window.fcOpened.push(url), null);
+    });
+    const tapNode = async (match) => {
+      const node = sceneNode(await page.evaluate(() => window.fcDump()), match);
+      assert.ok(node, `a node ${match}`);
+      const [x, y] = await sceneToPage(page, [node.bbox[0] + node.bbox[2] / 2, node.bbox[1] + node.bbox[3] / 2]);
+      const frame = await page.evaluate(() => window.fcFrame());
+      await touch(page, "touchStart", x, y);
+      await poll(page, (f) => window.fcFrame() > f + 2, "the press", 10000, frame);
+      await touch(page, "touchEnd", x, y);
+      const up = await page.evaluate(() => window.fcFrame());
+      await poll(page, (f) => window.fcFrame() > f + 2, "the lift", 10000, up);
+    };
+    const rateRequests = async () =>
+      (await page.evaluate(() => window.fcDump().host)).filter(([, name]) => name === "RateGame").length;
+    await tapNode((n) => n.picture === "Splash_LikeBT.png");
+    await poll(page, () => window.fcDump().scene.children[0].state.GateOpen === 1, "the gate", 10000);
+    // The board pops in; its keys are read once it stands (half a second of game time).
+    const opened = await page.evaluate(() => window.fcFrame());
+    await poll(page, (f) => window.fcFrame() > f + 30, "the board standing", 10000, opened);
+    const words = sceneNode(await page.evaluate(() => window.fcDump()), "GateWords").text;
+    const digits = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"];
+    const asked = words.split(/[^a-z]+/).filter((w) => digits.includes(w)).map((w) => digits.indexOf(w));
+    assert.equal(asked.length, 3, `three numbers in "${words}"`);
+    assert.equal(await rateRequests(), 0, "nothing is sent while the gate stands");
+    for (const d of asked) await tapNode(`GateKey[${d}]`);
+    const state = (await page.evaluate(() => window.fcDump())).scene.children[0].state;
+    assert.equal(state.GateOutcome, "passed", `the gate's state: ${JSON.stringify(state)}`);
+    await poll(page, () => window.fcDump().host.some(([, name]) => name === "RateGame"), "RateGame", 10000);
+    assert.equal(await rateRequests(), 1);
+    assert.deepEqual(await page.evaluate(() => window.fcOpened.length), 1, "the store page opens once");
   },
 
   // After one visit the game starts and plays with the server gone.
