@@ -188,6 +188,14 @@ constexpr const PictureEntry* findPicture(std::string_view name) {
   return nullptr;
 }
 
+// Whether the game names a picture so; usable in a static_assert even where the compiler
+// instruments pointer comparisons (GCC's undefined-behaviour sanitizer).
+constexpr bool hasPicture(std::string_view name) {
+  for (const PictureEntry& p : kPictures)
+    if (name == p.name) return true;
+  return false;
+}
+
 // The sound with this exact name, or nullptr.
 constexpr const SoundEntry* findSound(std::string_view name) {
   for (const SoundEntry& s : kSounds)

@@ -42,8 +42,8 @@ struct Registrar {
 #define FC_PICTURE(name) FC_PICTURE_AT_(FC_PICTURE_JOIN_(fcPaint_, __LINE__), name)
 #define FC_PICTURE_JOIN2_(a, b) a##b
 #define FC_PICTURE_JOIN_(a, b) FC_PICTURE_JOIN2_(a, b)
-#define FC_PICTURE_AT_(id, name)                                                                       \
-  static_assert(::assets::findPicture(name) != nullptr, name " is not in the game's asset catalogue"); \
-  static void id(cairo_t* cr);                                                                         \
-  static const ::art::Registrar FC_PICTURE_JOIN_(id, Reg_){name, id};                                  \
+#define FC_PICTURE_AT_(id, name)                                                           \
+  static_assert(::assets::hasPicture(name), name " is not in the game's asset catalogue"); \
+  static void id(cairo_t* cr);                                                             \
+  static const ::art::Registrar FC_PICTURE_JOIN_(id, Reg_){name, id};                      \
   static void id([[maybe_unused]] cairo_t* cr)
