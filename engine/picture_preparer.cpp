@@ -71,6 +71,7 @@ void PicturePreparer::work() {
   std::unique_lock lock(mutex_);
   while (decodeNext(lock)) {
   }
+  sdl::endDecodingThread();
   --running_;
   changed_.notify_all();
 }

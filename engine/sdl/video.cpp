@@ -239,6 +239,8 @@ Picture::~Picture() {
 int Picture::width() const { return surface_ ? surface_->w : 0; }
 int Picture::height() const { return surface_ ? surface_->h : 0; }
 
+void endDecodingThread() { SDL_TLSCleanup(); }
+
 std::shared_ptr<Picture> decodePicture(const std::string& path) {
   SDL_Surface* decoded = IMG_Load(path.c_str());
   if (!decoded) return nullptr;

@@ -63,6 +63,9 @@ class Picture {
 
 // Decodes a PNG (or any SDL_image format). Null when the file is missing or broken.
 std::shared_ptr<Picture> decodePicture(const std::string& path);
+// A thread other than SDL's own that called decodePicture calls this before it ends: SDL keeps
+// a failed decode's message per thread, and only its own threads give that memory back.
+void endDecodingThread();
 
 // One corner of a drawn triangle: position in window pixels with the origin at the
 // BOTTOM-left and y up (the backend flips it), texture coordinate 0..1 with v = 0 at the
