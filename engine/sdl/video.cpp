@@ -32,14 +32,17 @@ Texture::Texture(SDL_Texture* handle, int width, int height) : handle_(handle), 
 Texture::Texture(SDL_Texture* handle, int width, int height, std::weak_ptr<const void> renderer, bool opaque)
     : handle_(handle), width_(width), height_(height), tied_(true), opaque_(opaque), renderer_(std::move(renderer)) {}
 
-// A few sizes per picture: the same fish may show at two scales in one frame.
+// A few sizes per picture: the same fish may show at two scales in one frame, and a sprite
+// gliding at a scale that is not a whole number of pixels covers, by the rounding of its edges,
+// either of two widths and either of two heights: four copies hold all of them, so it makes
+// none as it moves.
 struct Texture::Resized {
   struct Copy {
     SDL_Texture* handle = nullptr;
     int width = 0, height = 0, flip = 0;
     unsigned long lastUse = 0;
   };
-  std::array<Copy, 3> copies;
+  std::array<Copy, 4> copies;
 };
 
 Texture::~Texture() {
