@@ -1,10 +1,13 @@
 // Replaces the global allocation functions for the whole bench binary, so that a benchmark can
-// read how many heap allocations a stretch of engine code made. malloc does the work.
+// read how many heap allocations a stretch of engine code made. malloc does the work. SDL's own
+// allocations (its surfaces, blit maps, render queues) are counted through SDL's hook.
 #include "bench/alloc_count.hpp"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include <SDL.h>
 
 namespace {
 
@@ -23,10 +26,38 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
   return std::aligned_alloc(a, rounded ? rounded : a);
 }
 
+// SDL's allocator as it was before countSdlAllocations wrapped it.
+SDL_malloc_func g_sdlMalloc = nullptr;
+SDL_calloc_func g_sdlCalloc = nullptr;
+SDL_realloc_func g_sdlRealloc = nullptr;
+SDL_free_func g_sdlFree = nullptr;
+
+void* sdlMalloc(size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return g_sdlMalloc(size);
+}
+void* sdlCalloc(size_t count, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return g_sdlCalloc(count, size);
+}
+void* sdlRealloc(void* p, size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return g_sdlRealloc(p, size);
+}
+
 }  // namespace
 
 namespace bench {
+
 long allocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+
+void countSdlAllocations() {
+  if (g_sdlMalloc) return;
+  SDL_GetMemoryFunctions(&g_sdlMalloc, &g_sdlCalloc, &g_sdlRealloc, &g_sdlFree);
+  // The same free: blocks SDL allocated before the hook are freed just as before.
+  SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, g_sdlFree);
+}
+
 }  // namespace bench
 
 void* operator new(std::size_t size) {

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
+#include "bench/alloc_count.hpp"
 #include "bench/bench_support.hpp"
 
 namespace bench {
@@ -87,6 +88,7 @@ std::unique_ptr<engine::Engine> logicEngine() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  bench::countSdlAllocations();
   bool smoke = false;
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {

@@ -100,7 +100,7 @@ void BM_RenderFrame(benchmark::State& state) {
     e->step();
     e->render();
   }
-  // operator new only: SDL's own buffers come from malloc and are not counted.
+  // operator new and SDL's own allocator (its surfaces and textures).
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
   state.counters["sprites"] = backdrops + sprites;

@@ -23,6 +23,7 @@
 #include "engine/sdl/library_use.hpp"
 #include "engine/sdl/png_write.hpp"
 #include "engine/sdl/renderer_choice.hpp"
+#include "engine/sdl/turn.hpp"
 #include "engine/sdl/whole_file.hpp"
 
 namespace engine::sdl {
@@ -32,17 +33,24 @@ Texture::Texture(SDL_Texture* handle, int width, int height) : handle_(handle), 
 Texture::Texture(SDL_Texture* handle, int width, int height, std::weak_ptr<const void> renderer, bool opaque)
     : handle_(handle), width_(width), height_(height), tied_(true), opaque_(opaque), renderer_(std::move(renderer)) {}
 
-// A few sizes per picture: the same fish may show at two scales in one frame.
+// A few sizes per picture: the same fish may show at two scales in one frame, and a sprite
+// gliding at a scale that is not a whole number of pixels covers, by the rounding of its edges,
+// either of two widths and either of two heights: four copies hold all of them, so it makes
+// none as it moves.
 struct Texture::Resized {
   struct Copy {
     SDL_Texture* handle = nullptr;
     int width = 0, height = 0, flip = 0;
     unsigned long lastUse = 0;
+    SDL_Surface* pixels = nullptr;  // the copy in main memory, made when it is first turned
   };
-  std::array<Copy, 3> copies;
+  std::array<Copy, 4> copies;
 };
 
 Texture::~Texture() {
+  if (resized_) {
+    for (const Resized::Copy& c : resized_->copies) SDL_FreeSurface(c.pixels);
+  }
   // A sprite may outlive the Video; SDL_DestroyRenderer has then freed the handles already.
   if (tied_ && renderer_.expired()) return;
   if (resized_) {
@@ -267,9 +275,17 @@ struct Video::Impl {
   bool iconShown = false;
   bool software = false;       // SDL's software renderer: sprites take the resized-copy path
   unsigned long useClock = 0;  // orders the resized copies by last use
+  // Turned sprites on the software renderer are turned into this one kept texture (grown, never
+  // shrunk) and blended from it.
+  SDL_Texture* turning = nullptr;
+  int turningW = 0, turningH = 0;
 
   void drawSprite(const Texture& texture, const SpriteQuad& quad, SDL_BlendMode mode);
+  void drawTurned(const Texture& texture, const SpriteQuad& quad, int w, int h);
+  Texture::Resized::Copy* copyFor(const Texture& texture, int w, int h, int flip);
   SDL_Texture* resizedFor(const Texture& texture, int w, int h, int flip);
+  bool readPixelsOf(Texture::Resized::Copy& copy);
+  bool turningHolds(int w, int h);
 
   bool openHeadless();
   bool openWindow();
@@ -350,17 +366,23 @@ bool Video::Impl::openWindow() {
 }
 
 SDL_Texture* Video::Impl::resizedFor(const Texture& t, int w, int h, int flip) {
+  Texture::Resized::Copy* copy = copyFor(t, w, h, flip);
+  return copy ? copy->handle : nullptr;
+}
+
+Texture::Resized::Copy* Video::Impl::copyFor(const Texture& t, int w, int h, int flip) {
   if (!t.resized_) t.resized_ = std::make_unique<Texture::Resized>();
   ++useClock;
   Texture::Resized::Copy* slot = &t.resized_->copies[0];
   for (Texture::Resized::Copy& c : t.resized_->copies) {
     if (c.handle && c.width == w && c.height == h && c.flip == flip) {
       c.lastUse = useClock;
-      return c.handle;
+      return &c;
     }
     if (c.lastUse < slot->lastUse) slot = &c;
   }
   if (slot->handle) SDL_DestroyTexture(slot->handle);
+  SDL_FreeSurface(slot->pixels);
   *slot = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h, flip, useClock};
   SDL_Texture* copy = slot->handle;
   if (!copy) return nullptr;
@@ -376,7 +398,64 @@ SDL_Texture* Video::Impl::resizedFor(const Texture& t, int w, int h, int flip) {
   SDL_SetTextureAlphaMod(t.handle(), 255);
   SDL_RenderCopyEx(renderer, t.handle(), nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetRenderTarget(renderer, previous);
-  return copy;
+  return slot;
+}
+
+bool Video::Impl::readPixelsOf(Texture::Resized::Copy& copy) {
+  if (copy.pixels) return true;
+  copy.pixels = SDL_CreateRGBSurfaceWithFormat(0, copy.width, copy.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy.pixels) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, copy.handle);
+  const bool read =
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, copy.pixels->pixels, copy.pixels->pitch) == 0;
+  SDL_SetRenderTarget(renderer, previous);
+  if (!read) {
+    SDL_FreeSurface(copy.pixels);
+    copy.pixels = nullptr;
+  }
+  return read;
+}
+
+bool Video::Impl::turningHolds(int w, int h) {
+  if (turning && w <= turningW && h <= turningH) return true;
+  if (turning) SDL_DestroyTexture(turning);
+  turningW = std::max(w, turningW);
+  turningH = std::max(h, turningH);
+  turning = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turningW, turningH);
+  if (!turning) {
+    turningW = turningH = 0;
+    return false;
+  }
+  SDL_SetTextureBlendMode(turning, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(turning, SDL_ScaleModeNearest);
+  return true;
+}
+
+void Video::Impl::drawTurned(const Texture& texture, const SpriteQuad& quad, int w, int h) {
+  // The upright copy at the drawn size (flipped if asked), turned here: SDL's own turning on
+  // the software renderer makes and frees several surfaces at every draw.
+  Texture::Resized::Copy* copy = copyFor(texture, w, h, quad.flip);
+  if (!copy || !readPixelsOf(*copy)) return;
+  const BoxSize box = turnedBox(w, h, quad.angle);
+  // Grown at once to hold the picture at every angle, so that turning it grows nothing more.
+  const int across = static_cast<int>(std::ceil(std::hypot(w, h)));
+  if (box.width <= 0 || box.height <= 0 || !turningHolds(across, across)) return;
+  const SDL_Rect area{0, 0, box.width, box.height};
+  void* pixels = nullptr;
+  int pitch = 0;
+  // Locking waits for any queued draw of the previous turned sprite, so each reads its own.
+  if (SDL_LockTexture(turning, &area, &pixels, &pitch) != 0) return;
+  const SDL_Surface& from = *copy->pixels;
+  turnPixels({static_cast<const std::uint32_t*>(from.pixels), from.w, from.h, from.pitch / 4},
+             {static_cast<std::uint32_t*>(pixels), box.width, box.height, pitch / 4}, quad.angle);
+  SDL_UnlockTexture(turning);
+  SDL_SetTextureColorMod(turning, quad.colour.r, quad.colour.g, quad.colour.b);
+  SDL_SetTextureAlphaMod(turning, quad.colour.a);
+  const float cx = quad.rotated.x + quad.rotated.w / 2, cy = quad.rotated.y + quad.rotated.h / 2;
+  const SDL_Rect to{static_cast<int>(std::lround(cx - box.width / 2.0f)),
+                    static_cast<int>(std::lround(cy - box.height / 2.0f)), box.width, box.height};
+  SDL_RenderCopy(renderer, turning, &area, &to);
 }
 
 void Video::Impl::drawSprite(const Texture& texture, const SpriteQuad& quad, SDL_BlendMode mode) {
@@ -384,23 +463,19 @@ void Video::Impl::drawSprite(const Texture& texture, const SpriteQuad& quad, SDL
   const int w = turned ? static_cast<int>(quad.rotated.w) : quad.rect.w;
   const int h = turned ? static_cast<int>(quad.rotated.h) : quad.rect.h;
   if (w <= 0 || h <= 0) return;
+  if (turned) {
+    drawTurned(texture, quad, w, h);
+    return;
+  }
   SDL_Texture* source = texture.handle();
   if (w != texture.width() || h != texture.height() || quad.flip != 0) {
     source = resizedFor(texture, w, h, quad.flip);
     if (!source) return;
   }
-  // A turned picture leaves transparent corners in its bounding box: those must blend.
-  SDL_SetTextureBlendMode(source, turned ? SDL_BLENDMODE_BLEND : mode);
+  SDL_SetTextureBlendMode(source, mode);
   SDL_SetTextureColorMod(source, quad.colour.r, quad.colour.g, quad.colour.b);
   SDL_SetTextureAlphaMod(source, quad.colour.a);
-  if (turned) {
-    const SDL_ScaleMode kept = source == texture.handle() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
-    SDL_RenderCopyExF(renderer, source, nullptr, &quad.rotated, quad.angle, nullptr, SDL_FLIP_NONE);
-    SDL_SetTextureScaleMode(source, kept);
-  } else {
-    SDL_RenderCopy(renderer, source, nullptr, &quad.rect);
-  }
+  SDL_RenderCopy(renderer, source, nullptr, &quad.rect);
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
 }

@@ -77,8 +77,9 @@ int GameRun::start() {
   if (options_.settingsFile) config.storePath = options_.settingsFile();
   config.windowTitle = kWindowTitle;
   if (options_.windowIcon) config.windowIcon = (fs::path(assetDir_) / kWindowIcon).string();
-  // No sound card is needed for a run nobody watches; an explicit choice still wins.
-  if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // A run nobody watches plays no sound: no device, no mixing thread, nothing to wait for at
+  // exit. The audio log, and so every dump, is the same either way.
+  config.audio = !options_.headless;
   engine_ = std::make_unique<engine::Engine>(config);
   if (!engine_->createView("My Game")) {
     reportError(engine_->viewError());

@@ -416,9 +416,9 @@ TEST_F(Manners, VerboseSaysHowTheGameStarted) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.out.empty()) << r.out;
   EXPECT_EQ(r.errLines(), 3) << r.err;
-  // Line starts: the start-up hook's line, then the renderer and the sound device chosen.
+  // The start-up hook's line, then the renderer and the sound device chosen (none headless).
   for (const char* line :
-       {"main: native start-up: creating the application\n", "video: software (headless)\n", "audio: dummy, "}) {
+       {"main: native start-up: creating the application\n", "video: software (headless)\n", "audio: none\n"}) {
     EXPECT_NE(r.err.find(line), std::string::npos) << line << " in:\n" << r.err;
   }
 }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/engine.hpp"
 #include "engine/sdl/video.hpp"
 #include "screen/shared_state.hpp"
@@ -193,6 +195,36 @@ TEST_F(GameRunTest, AWindowWithoutItsIconSaysSoAndRuns) {
   const size_t first = said.find("the window has no icon");
   EXPECT_NE(first, std::string::npos) << said;
   EXPECT_EQ(said.find("the window has no icon", first + 1), std::string::npos) << "said once: " << said;
+}
+
+TEST_F(GameRunTest, OnlyAWindowOpensTheSoundDeviceAndTheSoundCallsAreLoggedEitherWay) {
+  struct Row {
+    const char* what;
+    bool headless;
+    bool sound;
+  };
+  const Row rows[] = {
+      {"headless: no mixer, no audio subsystem, no mixing thread", true, false},
+      {"a window (SDL's dummy drivers)", false, true},
+  };
+  for (const Row& row : rows) {
+    RunOptions o = options;
+    o.headless = row.headless;
+    o.scene = "MainMenu";
+    o.seconds = 0;
+    GameRun run(o);
+    ::testing::internal::CaptureStderr();
+    const int started = run.start();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (started == kExitNoWindow) GTEST_SKIP() << said;
+    ASSERT_EQ(started, kExitOk) << row.what << ": " << said;
+    EXPECT_EQ(run.engine().mixer() != nullptr, row.sound) << row.what;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, row.sound) << row.what;
+    const nlohmann::json audio = run.dump()["audio"];
+    EXPECT_EQ(audio["music"], "bgsound.mp3") << row.what << ": the menu's music is asked for all the same";
+    EXPECT_TRUE(audio["music_playing"]) << row.what;
+    EXPECT_FALSE(audio["log"].empty()) << row.what;
+  }
 }
 
 TEST_F(GameRunTest, VerboseRunsSendTheirDebugLinesToStderrAndQuietOnesNowhere) {
