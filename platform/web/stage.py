@@ -37,8 +37,8 @@ def splash_names():
 
 
 def make_pack(out, name, files):
-    spec = [f"{f}@{PACK_ROOT}/{f.name}" for f in files]
-    cmd = [sys.executable, str(PACKAGER), str(out / f"{name}.data"), "--preload", *spec,
+    entries = [f"{f}@{PACK_ROOT}/{f.name}" for f in files]
+    cmd = [sys.executable, str(PACKAGER), str(out / f"{name}.data"), "--preload", *entries,
            f"--js-output={out / (name + '.js')}", "--no-node"]
     done = subprocess.run(cmd, capture_output=True, text=True)
     if done.returncode != 0:
