@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "engine/sdl/library_use.hpp"
 #include "engine/sdl/png_write.hpp"
 #include "engine/sdl/renderer_choice.hpp"
+#include "engine/sdl/resize.hpp"
 #include "engine/sdl/turn.hpp"
 #include "engine/sdl/whole_file.hpp"
 
@@ -42,15 +44,13 @@ struct Texture::Resized {
     SDL_Texture* handle = nullptr;
     int width = 0, height = 0, flip = 0;
     unsigned long lastUse = 0;
-    SDL_Surface* pixels = nullptr;  // the copy in main memory, made when it is first turned
+    std::uint32_t* pixels = nullptr;  // where the renderer keeps the copy's pixels
+    int pitch = 0;                    // in pixels
   };
   std::array<Copy, 4> copies;
 };
 
 Texture::~Texture() {
-  if (resized_) {
-    for (const Resized::Copy& c : resized_->copies) SDL_FreeSurface(c.pixels);
-  }
   // A sprite may outlive the Video; SDL_DestroyRenderer has then freed the handles already.
   if (tied_ && renderer_.expired()) return;
   if (resized_) {
@@ -103,21 +103,22 @@ bool fullyOpaque(SDL_Surface* argb) {
   return opaque;
 }
 
-// A texture of an ARGB8888 surface, blended and smoothly scaled.
-std::shared_ptr<Texture> textureOf(SDL_Renderer* renderer, SDL_Surface* argb, bool opaque,
-                                   const std::shared_ptr<const void>& alive) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb);
+// A texture the software renderer keeps in main memory, with where it keeps the pixels: SDL's
+// software textures are surfaces that stay where a lock finds them, and unlocking copies
+// nothing, so the pixels can be read later (on any thread) while nothing draws into them.
+SDL_Texture* textureInMemory(SDL_Renderer* renderer, int w, int h, std::uint32_t*& pixels, int& pitch) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   if (!t) return nullptr;
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::make_shared<Texture>(t, argb->w, argb->h, alive, opaque);
-}
-
-// Gives a decoded surface (which it frees) to the renderer as a texture.
-std::shared_ptr<Texture> textureOfDecoded(SDL_Renderer* renderer, SDL_Surface* decoded,
-                                          const std::shared_ptr<const void>& alive) {
-  const Picture picture(decoded);
-  if (!picture.surface()) return nullptr;
-  return textureOf(renderer, picture.surface(), picture.opaque(), alive);
+  void* at = nullptr;
+  int bytes = 0;
+  if (SDL_LockTexture(t, nullptr, &at, &bytes) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_UnlockTexture(t);
+  pixels = static_cast<std::uint32_t*>(at);
+  pitch = bytes / 4;
+  return t;
 }
 
 // A draw that shows a whole picture in a rectangle, possibly rotated or mirrored: what every
@@ -280,17 +281,78 @@ struct Video::Impl {
   SDL_Texture* turning = nullptr;
   int turningW = 0, turningH = 0;
 
+  // The software renderer keeps a frame's draws until its end: the resized copies the frame
+  // needs are then made first, side by side on several cores (a screen's first frame needs
+  // dozens), and the draws run in their order. Kept between frames, so steady frames allocate
+  // nothing.
+  struct Draw {
+    const Texture* texture;
+    SDL_BlendMode mode;
+    bool sprite;  // `quad` holds it; otherwise triangles from `drawVertices`, `drawIndices`
+    SpriteQuad quad;
+    int firstVertex, vertexCount, firstIndex, indexCount;
+  };
+  std::vector<Draw> draws;
+  std::vector<SDL_Vertex> drawVertices;
+  std::vector<int> drawIndices;
+  // Rows [firstRow, endRow) of a copy to make.
+  struct CopyJob {
+    const Texture* texture;
+    Texture::Resized::Copy* copy;
+    int firstRow, endRow;
+  };
+  std::vector<CopyJob> copyJobs;
+
+  // A texture of an ARGB8888 surface, blended and smoothly scaled.
+  std::shared_ptr<Texture> textureOf(SDL_Surface* argb, bool opaque);
+  // Gives a decoded surface (which it frees) to the renderer as a texture.
+  std::shared_ptr<Texture> textureOfDecoded(SDL_Surface* decoded);
+  static void fillCopy(const Texture& t, const Texture::Resized::Copy& c, int firstRow, int endRow);
+  void record(const Texture* texture, SDL_BlendMode mode, int vertexCount, const int* indices, int indexCount);
+  void makeFrameCopies();
+  void runDraws();
   void drawSprite(const Texture& texture, const SpriteQuad& quad, SDL_BlendMode mode);
   void drawTurned(const Texture& texture, const SpriteQuad& quad, int w, int h);
+  Texture::Resized::Copy* findCopy(const Texture& texture, int w, int h, int flip);
+  Texture::Resized::Copy* claimCopy(const Texture& texture, int w, int h, int flip);
   Texture::Resized::Copy* copyFor(const Texture& texture, int w, int h, int flip);
-  SDL_Texture* resizedFor(const Texture& texture, int w, int h, int flip);
-  bool readPixelsOf(Texture::Resized::Copy& copy);
   bool turningHolds(int w, int h);
 
   bool openHeadless();
   bool openWindow();
   void queryOutput();
 };
+
+std::shared_ptr<Texture> Video::Impl::textureOf(SDL_Surface* argb, bool opaque) {
+  if (!software) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, argb);
+    if (!t) return nullptr;
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(t, argb->w, argb->h, alive, opaque);
+  }
+  std::uint32_t* pixels = nullptr;
+  int pitch = 0;
+  SDL_Texture* t = textureInMemory(renderer, argb->w, argb->h, pixels, pitch);
+  if (!t) return nullptr;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    std::memcpy(pixels + static_cast<size_t>(y) * pitch, static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
+                static_cast<size_t>(argb->w) * 4);
+  }
+  SDL_UnlockSurface(argb);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  auto texture = std::make_shared<Texture>(t, argb->w, argb->h, alive, opaque);
+  texture->memory_ = pixels;
+  texture->pitch_ = pitch;
+  return texture;
+}
+
+std::shared_ptr<Texture> Video::Impl::textureOfDecoded(SDL_Surface* decoded) {
+  const Picture picture(decoded);
+  if (!picture.surface()) return nullptr;
+  return textureOf(picture.surface(), picture.opaque());
+}
 
 bool Video::Impl::openHeadless() {
   surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -365,56 +427,130 @@ bool Video::Impl::openWindow() {
   return true;
 }
 
-SDL_Texture* Video::Impl::resizedFor(const Texture& t, int w, int h, int flip) {
-  Texture::Resized::Copy* copy = copyFor(t, w, h, flip);
-  return copy ? copy->handle : nullptr;
+namespace {
+
+// The size a sprite is drawn at, and whether that needs a resized (or mirrored) copy.
+bool drawnSize(const Texture& texture, const SpriteQuad& quad, int& w, int& h) {
+  const bool turned = quad.angle != 0;
+  w = turned ? static_cast<int>(quad.rotated.w) : quad.rect.w;
+  h = turned ? static_cast<int>(quad.rotated.h) : quad.rect.h;
+  return w > 0 && h > 0 && (turned || w != texture.width() || h != texture.height() || quad.flip != 0);
 }
 
-Texture::Resized::Copy* Video::Impl::copyFor(const Texture& t, int w, int h, int flip) {
-  if (!t.resized_) t.resized_ = std::make_unique<Texture::Resized>();
-  ++useClock;
-  Texture::Resized::Copy* slot = &t.resized_->copies[0];
+}  // namespace
+
+void Video::Impl::fillCopy(const Texture& t, const Texture::Resized::Copy& c, int firstRow, int endRow) {
+  resizeRows({t.memory_, t.width(), t.height(), t.pitch_}, {c.pixels, c.width, c.height, c.pitch}, c.flip, firstRow,
+             endRow);
+}
+
+namespace {
+
+// Below this many pixels a frame's copies are made on the game's thread alone; above it they
+// are made side by side in bands of about this many pixels (a full-screen backdrop is dozens).
+constexpr long kPixelsWorthThreads = 128 * 1024;
+constexpr long kBandPixels = 32 * 1024;
+
+}  // namespace
+
+Texture::Resized::Copy* Video::Impl::findCopy(const Texture& t, int w, int h, int flip) {
+  if (!t.resized_) return nullptr;
   for (Texture::Resized::Copy& c : t.resized_->copies) {
     if (c.handle && c.width == w && c.height == h && c.flip == flip) {
-      c.lastUse = useClock;
+      c.lastUse = ++useClock;
       return &c;
     }
+  }
+  return nullptr;
+}
+
+// The least lately drawn slot, emptied and given a texture of the size; its pixels are not
+// made yet. Null when the renderer refuses the texture.
+Texture::Resized::Copy* Video::Impl::claimCopy(const Texture& t, int w, int h, int flip) {
+  if (!t.memory_) return nullptr;
+  if (!t.resized_) t.resized_ = std::make_unique<Texture::Resized>();
+  Texture::Resized::Copy* slot = &t.resized_->copies[0];
+  for (Texture::Resized::Copy& c : t.resized_->copies) {
     if (c.lastUse < slot->lastUse) slot = &c;
   }
   if (slot->handle) SDL_DestroyTexture(slot->handle);
-  SDL_FreeSurface(slot->pixels);
-  *slot = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h, flip, useClock};
-  SDL_Texture* copy = slot->handle;
-  if (!copy) return nullptr;
+  *slot = {nullptr, w, h, flip, ++useClock, nullptr, 0};
+  slot->handle = textureInMemory(renderer, w, h, slot->pixels, slot->pitch);
+  if (!slot->handle) return nullptr;
   // Drawn 1:1 or turned; SDL's smooth turning costs as much as the triangle path it replaces.
-  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
-  // Resample once, without blending, into a clear target: the copy keeps the picture's alpha.
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, copy);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderClear(renderer);
-  SDL_SetTextureBlendMode(t.handle(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(t.handle(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(t.handle(), 255);
-  SDL_RenderCopyEx(renderer, t.handle(), nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetRenderTarget(renderer, previous);
+  SDL_SetTextureScaleMode(slot->handle, SDL_ScaleModeNearest);
   return slot;
 }
 
-bool Video::Impl::readPixelsOf(Texture::Resized::Copy& copy) {
-  if (copy.pixels) return true;
-  copy.pixels = SDL_CreateRGBSurfaceWithFormat(0, copy.width, copy.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!copy.pixels) return false;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, copy.handle);
-  const bool read =
-      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, copy.pixels->pixels, copy.pixels->pitch) == 0;
-  SDL_SetRenderTarget(renderer, previous);
-  if (!read) {
-    SDL_FreeSurface(copy.pixels);
-    copy.pixels = nullptr;
+Texture::Resized::Copy* Video::Impl::copyFor(const Texture& t, int w, int h, int flip) {
+  if (Texture::Resized::Copy* c = findCopy(t, w, h, flip)) return c;
+  Texture::Resized::Copy* c = claimCopy(t, w, h, flip);
+  if (c) fillCopy(t, *c, 0, h);
+  return c;
+}
+
+void Video::Impl::makeFrameCopies() {
+  copyJobs.clear();
+  const unsigned long frameStart = useClock;
+  long pixels = 0;
+  for (const Draw& d : draws) {
+    int w = 0, h = 0;
+    if (!d.sprite || !drawnSize(*d.texture, d.quad, w, h) || findCopy(*d.texture, w, h, d.quad.flip)) continue;
+    // Every slot already drawn from in this frame: that draw makes its copy when it runs.
+    bool slotFree = !d.texture->resized_;
+    if (!slotFree) {
+      for (const Texture::Resized::Copy& c : d.texture->resized_->copies)
+        slotFree = slotFree || c.lastUse <= frameStart;
+    }
+    if (!slotFree) continue;
+    if (Texture::Resized::Copy* c = claimCopy(*d.texture, w, h, d.quad.flip)) {
+      const int rows = static_cast<int>(std::clamp<long>(kBandPixels / w, 1, h));
+      for (int y = 0; y < h; y += rows) copyJobs.push_back({d.texture, c, y, std::min(h, y + rows)});
+      pixels += static_cast<long>(w) * h;
+    }
   }
-  return read;
+  auto make = [this](int i) {
+    const CopyJob& j = copyJobs[static_cast<size_t>(i)];
+    fillCopy(*j.texture, *j.copy, j.firstRow, j.endRow);
+  };
+  if (pixels >= kPixelsWorthThreads) {
+    runSideBySide(static_cast<int>(copyJobs.size()), make);
+  } else {
+    for (int i = 0; i < static_cast<int>(copyJobs.size()); ++i) make(i);
+  }
+}
+
+void Video::Impl::record(const Texture* texture, SDL_BlendMode mode, int vertexCount, const int* indices,
+                         int indexCount) {
+  const int first = static_cast<int>(drawVertices.size()) - vertexCount;
+  SpriteQuad quad;
+  if (texture && asSpriteQuad(drawVertices.data() + first, vertexCount, indices, indexCount, quad)) {
+    drawVertices.resize(first);
+    draws.push_back({texture, mode, true, quad, 0, 0, 0, 0});
+    return;
+  }
+  const int firstIndex = static_cast<int>(drawIndices.size());
+  if (indexCount > 0) drawIndices.insert(drawIndices.end(), indices, indices + indexCount);
+  draws.push_back({texture, mode, false, SpriteQuad{}, first, vertexCount, firstIndex, indexCount});
+}
+
+void Video::Impl::runDraws() {
+  for (const Draw& d : draws) {
+    if (d.sprite) {
+      drawSprite(*d.texture, d.quad, d.mode);
+      continue;
+    }
+    if (d.texture) {
+      SDL_SetTextureBlendMode(d.texture->handle(), d.mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, d.mode);
+    }
+    SDL_RenderGeometry(renderer, d.texture ? d.texture->handle() : nullptr, drawVertices.data() + d.firstVertex,
+                       d.vertexCount, d.indexCount > 0 ? drawIndices.data() + d.firstIndex : nullptr, d.indexCount);
+  }
+  draws.clear();
+  drawVertices.clear();
+  drawIndices.clear();
 }
 
 bool Video::Impl::turningHolds(int w, int h) {
@@ -436,7 +572,7 @@ void Video::Impl::drawTurned(const Texture& texture, const SpriteQuad& quad, int
   // The upright copy at the drawn size (flipped if asked), turned here: SDL's own turning on
   // the software renderer makes and frees several surfaces at every draw.
   Texture::Resized::Copy* copy = copyFor(texture, w, h, quad.flip);
-  if (!copy || !readPixelsOf(*copy)) return;
+  if (!copy) return;
   const BoxSize box = turnedBox(w, h, quad.angle);
   // Grown at once to hold the picture at every angle, so that turning it grows nothing more.
   const int across = static_cast<int>(std::ceil(std::hypot(w, h)));
@@ -446,8 +582,7 @@ void Video::Impl::drawTurned(const Texture& texture, const SpriteQuad& quad, int
   int pitch = 0;
   // Locking waits for any queued draw of the previous turned sprite, so each reads its own.
   if (SDL_LockTexture(turning, &area, &pixels, &pitch) != 0) return;
-  const SDL_Surface& from = *copy->pixels;
-  turnPixels({static_cast<const std::uint32_t*>(from.pixels), from.w, from.h, from.pitch / 4},
+  turnPixels({copy->pixels, copy->width, copy->height, copy->pitch},
              {static_cast<std::uint32_t*>(pixels), box.width, box.height, pitch / 4}, quad.angle);
   SDL_UnlockTexture(turning);
   SDL_SetTextureColorMod(turning, quad.colour.r, quad.colour.g, quad.colour.b);
@@ -459,18 +594,18 @@ void Video::Impl::drawTurned(const Texture& texture, const SpriteQuad& quad, int
 }
 
 void Video::Impl::drawSprite(const Texture& texture, const SpriteQuad& quad, SDL_BlendMode mode) {
-  const bool turned = quad.angle != 0;
-  const int w = turned ? static_cast<int>(quad.rotated.w) : quad.rect.w;
-  const int h = turned ? static_cast<int>(quad.rotated.h) : quad.rect.h;
+  int w = 0, h = 0;
+  const bool resized = drawnSize(texture, quad, w, h);
   if (w <= 0 || h <= 0) return;
-  if (turned) {
+  if (quad.angle != 0) {
     drawTurned(texture, quad, w, h);
     return;
   }
   SDL_Texture* source = texture.handle();
-  if (w != texture.width() || h != texture.height() || quad.flip != 0) {
-    source = resizedFor(texture, w, h, quad.flip);
-    if (!source) return;
+  if (resized) {
+    const Texture::Resized::Copy* copy = copyFor(texture, w, h, quad.flip);
+    if (!copy) return;
+    source = copy->handle;
   }
   SDL_SetTextureBlendMode(source, mode);
   SDL_SetTextureColorMod(source, quad.colour.r, quad.colour.g, quad.colour.b);
@@ -554,12 +689,12 @@ std::shared_ptr<Texture> Video::loadTexture(const std::string& path) {
   if (!impl_->ok) return nullptr;
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (!surface) return nullptr;
-  return textureOfDecoded(impl_->renderer, surface, impl_->alive);
+  return impl_->textureOfDecoded(surface);
 }
 
 std::shared_ptr<Texture> Video::makeTexture(const Picture& picture) {
   if (!impl_->ok || !picture.surface()) return nullptr;
-  return textureOf(impl_->renderer, picture.surface(), picture.opaque(), impl_->alive);
+  return impl_->textureOf(picture.surface(), picture.opaque());
 }
 
 bool Video::texturesInMemory() const { return impl_->software; }
@@ -573,7 +708,7 @@ std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int poin
   if (!it->second) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(it->second, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
-  return textureOfDecoded(m.renderer, surface, m.alive);
+  return m.textureOfDecoded(surface);
 }
 
 void Video::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -590,28 +725,35 @@ void Video::drawTriangles(const Texture* texture, const Vertex* vertices, int ve
          "drawTriangles: counts must be non-negative, indices a whole number of triangles");
   Impl& m = *impl_;
   if (!m.ok || vertexCount == 0) return;
-  if (m.scratch.size() < static_cast<size_t>(vertexCount)) m.scratch.resize(vertexCount);
+  // The software renderer keeps the corners with the frame's draws; others draw at once.
+  std::vector<SDL_Vertex>& to = m.software ? m.drawVertices : m.scratch;
+  const size_t first = m.software ? to.size() : 0;
+  if (to.size() < first + vertexCount) to.resize(first + vertexCount);
+  SDL_Vertex* corners = to.data() + first;
   const auto h = static_cast<float>(m.config.height);
   bool allOpaque = true;
   bool allClear = true;
-  for (int i = 0; i < vertexCount; ++i) {
+  bool reachable = true;
+  for (int i = 0; i < vertexCount && reachable; ++i) {
     const Vertex& v = vertices[i];
     // A node scaled to nothing or moved to infinity gives NaN or huge corners, which SDL's
     // integer rectangles (and ours) cannot hold: such a draw shows nothing anyway.
-    if (!(std::fabs(v.x) <= kMaxDrawCoordinate && std::fabs(v.y) <= kMaxDrawCoordinate)) return;
-    m.scratch[i] = SDL_Vertex{SDL_FPoint{v.x, h - v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+    reachable = std::fabs(v.x) <= kMaxDrawCoordinate && std::fabs(v.y) <= kMaxDrawCoordinate;
+    corners[i] = SDL_Vertex{SDL_FPoint{v.x, h - v.y}, SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
     allOpaque = allOpaque && v.a == 255;
     allClear = allClear && v.a == 0;
   }
-  if (allClear) return;
+  if (allClear || !reachable) {
+    if (m.software) to.resize(first);
+    return;
+  }
   // Blending an opaque source gives exactly the source, and SDL's software paths for an
   // unblended copy are several times faster (full-screen backdrops, stretched ones above all).
   const SDL_BlendMode mode = allOpaque && (!texture || texture->opaque()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   // SDL's software triangles are slow, and its scaled blending slower still: sprites go
   // through resized copies and plain (or turned) rectangle copies instead.
-  SpriteQuad quad;
-  if (texture && m.software && asSpriteQuad(m.scratch.data(), vertexCount, indices, indexCount, quad)) {
-    m.drawSprite(*texture, quad, mode);
+  if (m.software) {
+    m.record(texture, mode, vertexCount, indices, indexCount);
     return;
   }
   if (texture) {
@@ -626,6 +768,10 @@ void Video::drawTriangles(const Texture* texture, const Vertex* vertices, int ve
 void Video::endFrame() {
   Impl& m = *impl_;
   if (!m.ok) return;
+  if (m.software) {
+    m.makeFrameCopies();
+    m.runDraws();
+  }
   if (!m.window) {
     SDL_RenderFlush(m.renderer);  // the surface holds the frame once the queued drawing has run
     return;

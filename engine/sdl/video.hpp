@@ -39,6 +39,10 @@ class Texture {
   friend class Video;
   struct Resized;
   mutable std::unique_ptr<Resized> resized_;
+  // Software renderer only: where the renderer keeps the pixels (ARGB8888, rows `pitch_`
+  // pixels apart), read when resized copies are made.
+  const std::uint32_t* memory_ = nullptr;
+  int pitch_ = 0;
 };
 
 // A picture decoded into main memory (ARGB8888, the frame's layout), ready to become a texture

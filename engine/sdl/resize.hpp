@@ -1,0 +1,26 @@
+// Resizing (and mirroring) a picture into memory the caller keeps, smoothly, on any thread and
+// in bands of rows: the software renderer's resized copies, made side by side on several cores
+// when a frame needs many at once (a screen's first frame).
+#pragma once
+
+#include <functional>
+
+#include "engine/sdl/turn.hpp"
+
+namespace engine::sdl {
+
+// Writes rows [firstRow, endRow) of `from` resized to `to`'s size and then mirrored by `flip`
+// (SDL_RendererFlip bits), filtered linearly: the same pixels, bit for bit, as SDL's software
+// renderer gives when it copies the picture unblended into a clear target of that size. Each
+// row depends on nothing but `from`, so bands of one copy may be written at once on several
+// threads. Both are 32-bit pixels with 8-bit channels in any order.
+void resizeRows(const ConstPixelRows& from, const PixelRows& to, int flip, int firstRow, int endRow);
+inline void resizePixels(const ConstPixelRows& from, const PixelRows& to, int flip) {
+  resizeRows(from, to, flip, 0, to.height);
+}
+
+// Runs job(0) ... job(count - 1) on up to one thread per core (or on this thread alone where
+// the platform has no threads) and returns when all are done.
+void runSideBySide(int count, const std::function<void(int)>& job);
+
+}  // namespace engine::sdl
