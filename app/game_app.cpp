@@ -9,6 +9,7 @@
 #include "frontend/loading_screen.hpp"
 #include "host/native_start.hpp"
 #include "screen/asset_catalogue.hpp"
+#include "screen/placement_rule.hpp"
 #include "screen/scene_layer.hpp"
 #include "screen/shared_state.hpp"
 
@@ -51,9 +52,19 @@ bool GameApp::start() {
 void PrepareEveryPicture() {
   // The loading screen stands still for seconds: time enough to decode every other picture,
   // so that no later screen change waits for a decoder.
+  engine::Engine& e = engine::Engine::current();
   std::vector<std::string> pictures;
   for (const assets::PictureEntry& p : assets::kPictures) pictures.emplace_back(p.name);
-  engine::Engine::current().textures().prepare(pictures);
+  e.textures().prepare(pictures);
+  // A picture of the whole design screen is a backdrop or a dimmer, stretched over the whole
+  // scene: where sprites are drawn from resized copies its copy is the size of a frame, too
+  // much to make on a screen's first frame.
+  const engine::Size scene = e.windowSize();
+  for (const assets::PictureEntry& p : assets::kPictures) {
+    if (p.width == kDesignWidth && p.height == kDesignHeight) {
+      e.textures().prepareResized(p.name, static_cast<int>(scene.width), static_cast<int>(scene.height));
+    }
+  }
 }
 
 void GameApp::enterBackground() { engine::Engine::current().enterBackground(); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_app.hpp"
 #include "app/scene_manager.hpp"
 #include "bench/bench_support.hpp"
 #include "engine/sdl/video.hpp"
@@ -61,9 +62,7 @@ void BM_GameSwitch(benchmark::State& state) {
   if (!e) return;
   ResetSharedState();
   // What the game does while its loading screen shows.
-  std::vector<std::string> all;
-  for (const assets::PictureEntry& p : assets::kPictures) all.emplace_back(p.name);
-  e->textures().prepare(all);
+  PrepareEveryPicture();
   e->textures().finishPreparing();
 
   standOn(row.from, row.to);

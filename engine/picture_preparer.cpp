@@ -92,6 +92,19 @@ bool PicturePreparer::take(const std::string& name, std::shared_ptr<sdl::Picture
   return true;
 }
 
+bool PicturePreparer::takeDecoded(std::string& name, std::shared_ptr<sdl::Picture>& picture) {
+  std::unique_lock lock(mutex_);
+  for (auto it = slots_.begin(); it != slots_.end(); ++it) {
+    if (it->second.state == State::Done && it->second.picture) {
+      name = it->first;
+      picture = std::move(it->second.picture);
+      slots_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void PicturePreparer::step() {
   if (threads_) return;
   std::unique_lock lock(mutex_);

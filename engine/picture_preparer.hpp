@@ -40,6 +40,9 @@ class PicturePreparer {
   // for a missing or broken file). False when it was never queued or no one has started on
   // it yet (it is then dropped from the queue: the caller decodes it itself).
   bool take(const std::string& name, std::shared_ptr<sdl::Picture>& picture);
+  // Hands over any one picture already decoded, without waiting: false when none is (a
+  // missing or broken file stays for `take`, which reports it).
+  bool takeDecoded(std::string& name, std::shared_ptr<sdl::Picture>& picture);
   // Without threads: decodes the next queued picture on this thread. With threads: nothing.
   void step();
   // Waits until nothing is queued or under way (without threads: decodes the rest here).

@@ -33,6 +33,7 @@ std::shared_ptr<sdl::Texture> TextureCache::get(const std::string& name) {
   }
   std::shared_ptr<sdl::Picture> picture = pictureFor(name);
   std::shared_ptr<sdl::Texture> t = picture ? video_->makeTexture(*picture) : nullptr;
+  if (t) ++texturesOnDemand_;
   if (!t) {
     ready_.erase(name);
     missing_.insert(name);
@@ -60,9 +61,53 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
   preparer_->add(fresh);
 }
 
-void TextureCache::prepareStep() { preparer_->step(); }
+void TextureCache::prepareResized(const std::string& name, int width, int height) {
+  resizedAhead_[name].push_back({width, height});
+  if (!video_ || !video_->texturesInMemory()) return;
+  if (auto it = textures_.find(name); it != textures_.end() && it->second)
+    video_->prepareResized(*it->second, width, height);
+  if (auto it = ready_.find(name); it != ready_.end() && it->second.texture) {
+    video_->prepareResized(*it->second.texture, width, height);
+  }
+}
 
-void TextureCache::finishPreparing() { preparer_->finish(); }
+void TextureCache::makeCopiesAhead(const std::string& name, const sdl::Texture& texture) {
+  auto it = resizedAhead_.find(name);
+  if (it == resizedAhead_.end()) return;
+  for (const Size& s : it->second) video_->prepareResized(texture, s.width, s.height);
+}
+
+bool TextureCache::makeTexturesAhead(long pixels) {
+  std::string name;
+  std::shared_ptr<sdl::Picture> picture;
+  bool made = false;
+  for (long done = 0; done < pixels && preparer_->takeDecoded(name, picture); made = true) {
+    std::shared_ptr<sdl::Texture> t = video_->makeTexture(*picture);
+    if (!t) {
+      // Left for `get`, which decodes it again and reports it as it would any broken picture.
+      continue;
+    }
+    done += static_cast<long>(t->width()) * t->height();
+    makeCopiesAhead(name, *t);
+    ready_[name].texture = std::move(t);
+  }
+  return made;
+}
+
+void TextureCache::prepareStep() {
+  preparer_->step();
+  // About 1.5 million pixels a step (a few milliseconds) while the loading screen stands still.
+  constexpr long kPixelsAStep = 1500 * 1000;
+  if (video_ && video_->texturesInMemory()) makeTexturesAhead(kPixelsAStep);
+}
+
+void TextureCache::finishPreparing() {
+  preparer_->finish();
+  if (video_ && video_->texturesInMemory()) {
+    while (makeTexturesAhead(1L << 40)) {
+    }
+  }
+}
 
 void TextureCache::purge() {
   if (video_ && video_->texturesInMemory()) {

@@ -38,9 +38,15 @@ class TextureCache {
   // otherwise one a step (prepareStep). Names already decoded or under way are skipped; one
   // whose earlier decode found no picture, and that no sprite has asked for, is tried again.
   void prepare(const std::vector<std::string>& names);
-  // Without worker threads: decodes the next picture waiting, if any. Called once a step.
+  // Where the renderer draws pictures at other sizes from resized copies (the software one),
+  // the copy of `name` at `width` x `height` is made ahead too, as it becomes a texture.
+  void prepareResized(const std::string& name, int width, int height);
+  // Called once a step. Without worker threads: decodes the next picture waiting, if any.
+  // Where textures live in main memory: makes a few decoded pictures into textures (and their
+  // copies asked for), so that no screen's first frame makes them.
   void prepareStep();
-  // Waits until every picture asked for ahead is decoded (tests, benchmarks, tools).
+  // Waits until every picture asked for ahead is decoded and, where textures live in main
+  // memory, made a texture (tests, benchmarks, tools).
   void finishPreparing();
 
   // Gives back what the screens so far hold on the graphics side: every texture in the
@@ -54,6 +60,8 @@ class TextureCache {
   size_t size() const { return textures_.size(); }
   // Pictures decoded from their files by `get` itself, on the caller's frame, so far.
   long decodesOnDemand() const { return decodesOnDemand_; }
+  // Textures made from decoded pictures by `get` itself, so far.
+  long texturesMadeOnDemand() const { return texturesOnDemand_; }
   // Every name that could not be loaded so far.
   const std::set<std::string>& missing() const { return missing_; }
   // Every picture name asked for so far (for checks against the asset catalogue).
@@ -62,6 +70,15 @@ class TextureCache {
 
  private:
   std::shared_ptr<sdl::Picture> pictureFor(const std::string& name);
+  // Makes decoded pictures into kept textures until about `pixels` are made; false when no
+  // decoded picture was waiting.
+  bool makeTexturesAhead(long pixels);
+  void makeCopiesAhead(const std::string& name, const sdl::Texture& texture);
+
+  struct Size {
+    int width, height;
+  };
+  std::map<std::string, std::vector<Size>> resizedAhead_;
 
   sdl::Video* video_;
   std::string assetDir_;
@@ -75,6 +92,7 @@ class TextureCache {
   std::map<std::string, Ready> ready_;
   std::unique_ptr<PicturePreparer> preparer_;
   long decodesOnDemand_ = 0;
+  long texturesOnDemand_ = 0;
   std::set<std::string> missing_;
   std::set<std::string> requested_;
 };

@@ -274,8 +274,9 @@ struct Video::Impl {
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;  // null: could not be opened
   std::vector<SDL_Vertex> scratch;                         // reused by every draw call
   bool iconShown = false;
-  bool software = false;       // SDL's software renderer: sprites take the resized-copy path
-  unsigned long useClock = 0;  // orders the resized copies by last use
+  bool software = false;        // SDL's software renderer: sprites take the resized-copy path
+  unsigned long useClock = 0;   // orders the resized copies by last use
+  long largestCopyDrawing = 0;  // made while drawing frames, in pixels
   // Turned sprites on the software renderer are turned into this one kept texture (grown, never
   // shrunk) and blended from it.
   SDL_Texture* turning = nullptr;
@@ -308,6 +309,10 @@ struct Video::Impl {
   // Gives a decoded surface (which it frees) to the renderer as a texture.
   std::shared_ptr<Texture> textureOfDecoded(SDL_Surface* decoded);
   static void fillCopy(const Texture& t, const Texture::Resized::Copy& c, int firstRow, int endRow);
+  // Queues a claimed copy's rows as bands of work for makeCopies.
+  void queueCopy(const Texture& t, Texture::Resized::Copy& c);
+  void makeCopies(long pixels);
+  void fillSideBySide(const Texture& t, Texture::Resized::Copy& c);
   void record(const Texture* texture, SDL_BlendMode mode, int vertexCount, const int* indices, int indexCount);
   void makeFrameCopies();
   void runDraws();
@@ -486,6 +491,7 @@ Texture::Resized::Copy* Video::Impl::copyFor(const Texture& t, int w, int h, int
   if (Texture::Resized::Copy* c = findCopy(t, w, h, flip)) return c;
   Texture::Resized::Copy* c = claimCopy(t, w, h, flip);
   if (c) fillCopy(t, *c, 0, h);
+  if (c) largestCopyDrawing = std::max(largestCopyDrawing, static_cast<long>(w) * h);
   return c;
 }
 
@@ -504,11 +510,26 @@ void Video::Impl::makeFrameCopies() {
     }
     if (!slotFree) continue;
     if (Texture::Resized::Copy* c = claimCopy(*d.texture, w, h, d.quad.flip)) {
-      const int rows = static_cast<int>(std::clamp<long>(kBandPixels / w, 1, h));
-      for (int y = 0; y < h; y += rows) copyJobs.push_back({d.texture, c, y, std::min(h, y + rows)});
+      queueCopy(*d.texture, *c);
       pixels += static_cast<long>(w) * h;
+      largestCopyDrawing = std::max(largestCopyDrawing, static_cast<long>(w) * h);
     }
   }
+  makeCopies(pixels);
+}
+
+void Video::Impl::queueCopy(const Texture& t, Texture::Resized::Copy& c) {
+  const int rows = static_cast<int>(std::clamp<long>(kBandPixels / c.width, 1, c.height));
+  for (int y = 0; y < c.height; y += rows) copyJobs.push_back({&t, &c, y, std::min(c.height, y + rows)});
+}
+
+void Video::Impl::fillSideBySide(const Texture& t, Texture::Resized::Copy& c) {
+  copyJobs.clear();
+  queueCopy(t, c);
+  makeCopies(static_cast<long>(c.width) * c.height);
+}
+
+void Video::Impl::makeCopies(long pixels) {
   auto make = [this](int i) {
     const CopyJob& j = copyJobs[static_cast<size_t>(i)];
     fillCopy(*j.texture, *j.copy, j.firstRow, j.endRow);
@@ -698,6 +719,16 @@ std::shared_ptr<Texture> Video::makeTexture(const Picture& picture) {
 }
 
 bool Video::texturesInMemory() const { return impl_->software; }
+
+long Video::largestCopyMadeDrawing() const { return impl_->largestCopyDrawing; }
+
+void Video::prepareResized(const Texture& texture, int width, int height) {
+  Impl& m = *impl_;
+  assert(m.draws.empty() && "prepareResized: not while a frame is drawn");
+  if (!m.ok || !m.software || width <= 0 || height <= 0) return;
+  if (m.findCopy(texture, width, height, 0)) return;
+  if (Texture::Resized::Copy* c = m.claimCopy(texture, width, height, 0)) m.fillSideBySide(texture, *c);
+}
 
 std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
   assert(pointSize > 0 && "renderText: the point size must be positive");

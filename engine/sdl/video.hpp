@@ -123,6 +123,12 @@ class Video {
   std::shared_ptr<Texture> loadTexture(const std::string& path);
   // A texture of a decoded picture, which stays as it is. Null when the renderer refuses it.
   std::shared_ptr<Texture> makeTexture(const Picture& picture);
+  // Where sprites are drawn from resized copies (the software renderer): makes the copy of
+  // `texture` at `width` x `height` now, so that a frame drawing it there makes none.
+  void prepareResized(const Texture& texture, int width, int height);
+  // The largest resized copy made while drawing a frame so far, in pixels (copies made ahead
+  // do not count).
+  long largestCopyMadeDrawing() const;
   // Textures live in main memory (the software renderer): a texture is itself the decoded
   // picture, and releasing it gives no graphics memory back.
   bool texturesInMemory() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/sdl/video.hpp"
 #include "host/request_log.hpp"
 #include "screen/scene_layer.hpp"
 #include "tests/support/scene_fixture.hpp"
@@ -172,11 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.screen); });
 
 // Once the pictures decoded while the loading screen shows are ready, a whole flow of screen
-// changes, each asked for inside a frame as a touch would, decodes nothing on the frame path.
+// changes, each asked for inside a frame as a touch would, decodes nothing on the frame path
+// and, on the software renderer, makes no texture there either, nor a resized copy the size of
+// the frame (the backdrops', made ahead at this size).
 TEST_F(Switching, AFlowOfScreenChangesDecodesNothingOnceThePicturesAreReady) {
+  makeEngine(720, 1280);
   startApp();
   engine->textures().finishPreparing();
   const long atStart = engine->textures().decodesOnDemand();  // the loading screen's own pictures
+  const long madeAtStart = engine->textures().texturesMadeOnDemand();
+  const engine::sdl::Video& video = *engine->video();
+  ASSERT_TRUE(video.texturesInMemory());
+  const long framePixels = static_cast<long>(video.width()) * video.height();
   const char* const flow[] = {"MainMenu",      "ChooseBunch", "PlayAreaToy",   "MainMenu",    "ChooseBunch",
                               "PlayAreaToy_2", "MainMenu",    "PlayAreaToy_3", "ChooseBunch", "PlayAreaToy"};
   for (const char* screen : flow) {
@@ -186,7 +194,9 @@ TEST_F(Switching, AFlowOfScreenChangesDecodesNothingOnceThePicturesAreReady) {
     ASSERT_EQ(layerClass(), screen);
     engine->render();
     EXPECT_EQ(engine->textures().decodesOnDemand(), atStart);
+    EXPECT_EQ(engine->textures().texturesMadeOnDemand(), madeAtStart);
     EXPECT_TRUE(engine->textures().missing().empty());
+    EXPECT_LT(video.largestCopyMadeDrawing(), framePixels) << "a backdrop's copy was made on a first frame";
   }
 }
 
