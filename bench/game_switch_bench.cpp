@@ -63,6 +63,7 @@ void BM_GameSwitch(benchmark::State& state) {
   ResetSharedState();
   // What the game does while its loading screen shows.
   PrepareEveryPicture();
+  e->render();  // frames are drawn: the copies asked for ahead are made too
   e->textures().finishPreparing();
 
   standOn(row.from, row.to);

@@ -62,19 +62,29 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
 }
 
 void TextureCache::prepareResized(const std::string& name, int width, int height) {
-  resizedAhead_[name].push_back({width, height});
-  if (!video_ || !video_->texturesInMemory()) return;
-  if (auto it = textures_.find(name); it != textures_.end() && it->second)
-    video_->prepareResized(*it->second, width, height);
-  if (auto it = ready_.find(name); it != ready_.end() && it->second.texture) {
-    video_->prepareResized(*it->second.texture, width, height);
-  }
+  if (video_ && video_->texturesInMemory()) resizedAhead_[name].push_back({width, height});
 }
 
-void TextureCache::makeCopiesAhead(const std::string& name, const sdl::Texture& texture) {
-  auto it = resizedAhead_.find(name);
-  if (it == resizedAhead_.end()) return;
-  for (const Size& s : it->second) video_->prepareResized(texture, s.width, s.height);
+bool TextureCache::makeCopiesAhead(long pixels) {
+  if (!video_ || video_->framesDrawn() == 0) return false;
+  bool made = false;
+  long done = 0;
+  for (auto it = resizedAhead_.begin(); it != resizedAhead_.end() && done < pixels;) {
+    const sdl::Texture* t = nullptr;
+    if (auto held = textures_.find(it->first); held != textures_.end()) t = held->second.get();
+    if (auto kept = ready_.find(it->first); !t && kept != ready_.end()) t = kept->second.texture.get();
+    if (!t) {
+      ++it;  // not a texture yet
+      continue;
+    }
+    for (const Size& s : it->second) {
+      video_->prepareResized(*t, s.width, s.height);
+      done += static_cast<long>(s.width) * s.height;
+    }
+    made = true;
+    it = resizedAhead_.erase(it);
+  }
+  return made;
 }
 
 bool TextureCache::makeTexturesAhead(long pixels) {
@@ -88,7 +98,6 @@ bool TextureCache::makeTexturesAhead(long pixels) {
       continue;
     }
     done += static_cast<long>(t->width()) * t->height();
-    makeCopiesAhead(name, *t);
     ready_[name].texture = std::move(t);
   }
   return made;
@@ -98,7 +107,8 @@ void TextureCache::prepareStep() {
   preparer_->step();
   // About 1.5 million pixels a step (a few milliseconds) while the loading screen stands still.
   constexpr long kPixelsAStep = 1500 * 1000;
-  if (video_ && video_->texturesInMemory()) makeTexturesAhead(kPixelsAStep);
+  if (!video_ || !video_->texturesInMemory()) return;
+  if (!makeTexturesAhead(kPixelsAStep)) makeCopiesAhead(kPixelsAStep);
 }
 
 void TextureCache::finishPreparing() {
@@ -106,6 +116,7 @@ void TextureCache::finishPreparing() {
   if (video_ && video_->texturesInMemory()) {
     while (makeTexturesAhead(1L << 40)) {
     }
+    makeCopiesAhead(1L << 40);
   }
 }
 

@@ -39,7 +39,8 @@ class TextureCache {
   // whose earlier decode found no picture, and that no sprite has asked for, is tried again.
   void prepare(const std::vector<std::string>& names);
   // Where the renderer draws pictures at other sizes from resized copies (the software one),
-  // the copy of `name` at `width` x `height` is made ahead too, as it becomes a texture.
+  // the copy of `name` at `width` x `height` is made ahead too, once the picture is a texture
+  // and frames are drawn (a run that draws none needs none).
   void prepareResized(const std::string& name, int width, int height);
   // Called once a step. Without worker threads: decodes the next picture waiting, if any.
   // Where textures live in main memory: makes a few decoded pictures into textures (and their
@@ -73,12 +74,13 @@ class TextureCache {
   // Makes decoded pictures into kept textures until about `pixels` are made; false when no
   // decoded picture was waiting.
   bool makeTexturesAhead(long pixels);
-  void makeCopiesAhead(const std::string& name, const sdl::Texture& texture);
+  // Makes resized copies asked for ahead until about `pixels` are made; false when none was made.
+  bool makeCopiesAhead(long pixels);
 
   struct Size {
     int width, height;
   };
-  std::map<std::string, std::vector<Size>> resizedAhead_;
+  std::map<std::string, std::vector<Size>> resizedAhead_;  // not made yet
 
   sdl::Video* video_;
   std::string assetDir_;

@@ -276,7 +276,8 @@ struct Video::Impl {
   bool iconShown = false;
   bool software = false;        // SDL's software renderer: sprites take the resized-copy path
   unsigned long useClock = 0;   // orders the resized copies by last use
-  long largestCopyDrawing = 0;  // made while drawing frames, in pixels
+  long largestCopyDrawing = 0;  // made while drawing this (or the last) frame, in pixels
+  long frames = 0;
   // Turned sprites on the software renderer are turned into this one kept texture (grown, never
   // shrunk) and blended from it.
   SDL_Texture* turning = nullptr;
@@ -720,7 +721,9 @@ std::shared_ptr<Texture> Video::makeTexture(const Picture& picture) {
 
 bool Video::texturesInMemory() const { return impl_->software; }
 
-long Video::largestCopyMadeDrawing() const { return impl_->largestCopyDrawing; }
+long Video::framesDrawn() const { return impl_->frames; }
+
+long Video::largestCopyLastFrame() const { return impl_->largestCopyDrawing; }
 
 void Video::prepareResized(const Texture& texture, int width, int height) {
   Impl& m = *impl_;
@@ -745,6 +748,8 @@ std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int poin
 void Video::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   Impl& m = *impl_;
   if (!m.ok) return;
+  ++m.frames;
+  m.largestCopyDrawing = 0;
   if (m.scene) SDL_SetRenderTarget(m.renderer, m.scene);
   SDL_SetRenderDrawColor(m.renderer, r, g, b, 255);
   SDL_RenderClear(m.renderer);

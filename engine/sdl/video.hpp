@@ -126,9 +126,10 @@ class Video {
   // Where sprites are drawn from resized copies (the software renderer): makes the copy of
   // `texture` at `width` x `height` now, so that a frame drawing it there makes none.
   void prepareResized(const Texture& texture, int width, int height);
-  // The largest resized copy made while drawing a frame so far, in pixels (copies made ahead
-  // do not count).
-  long largestCopyMadeDrawing() const;
+  // Frames begun so far.
+  long framesDrawn() const;
+  // The largest resized copy the last frame made while drawing, in pixels (0: none).
+  long largestCopyLastFrame() const;
   // Textures live in main memory (the software renderer): a texture is itself the decoded
   // picture, and releasing it gives no graphics memory back.
   bool texturesInMemory() const;

@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Switching, AFlowOfScreenChangesDecodesNothingOnceThePicturesAreReady) {
   makeEngine(720, 1280);
   startApp();
+  engine->render();  // the loading screen shows
   engine->textures().finishPreparing();
   const long atStart = engine->textures().decodesOnDemand();  // the loading screen's own pictures
   const long madeAtStart = engine->textures().texturesMadeOnDemand();
@@ -196,7 +197,7 @@ TEST_F(Switching, AFlowOfScreenChangesDecodesNothingOnceThePicturesAreReady) {
     EXPECT_EQ(engine->textures().decodesOnDemand(), atStart);
     EXPECT_EQ(engine->textures().texturesMadeOnDemand(), madeAtStart);
     EXPECT_TRUE(engine->textures().missing().empty());
-    EXPECT_LT(video.largestCopyMadeDrawing(), framePixels) << "a backdrop's copy was made on a first frame";
+    EXPECT_LT(video.largestCopyLastFrame(), framePixels) << "a backdrop's copy was made on a first frame";
   }
 }
 
