@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -89,6 +90,35 @@ void resizeRows(const ConstPixelRows& from, const PixelRows& to, int flip, int f
     std::uint32_t* out = to.pixels + static_cast<std::ptrdiff_t>(y) * to.pitch;
     for (int x = 0; x < to.width; ++x) out[x] = sample(upper, lower, r, columns[static_cast<size_t>(x)]);
   }
+}
+
+ClearRows clearRowsOf(const ConstPixelRows& picture) {
+  auto clear = [&](int y) {
+    const std::uint32_t* row = picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.pitch;
+    return std::all_of(row, row + picture.width, [](std::uint32_t p) { return (p >> 24) == 0; });
+  };
+  ClearRows c;
+  while (c.top < picture.height && clear(c.top)) ++c.top;
+  if (c.top == picture.height) return {picture.height, 0};
+  while (clear(picture.height - 1 - c.bottom)) ++c.bottom;
+  return c;
+}
+
+ClearRows clearRowsResized(ClearRows clear, int fromHeight, int toHeight, bool upsideDown) {
+  if (fromHeight <= 0 || toHeight <= 0) return {};
+  if (clear.top >= fromHeight) return {toHeight, 0};
+  // A resized row is clear when both source rows it reads are.
+  std::vector<Tap> rows;
+  taps(fromHeight, toHeight, upsideDown, rows);
+  const int bottomEdge = fromHeight - clear.bottom;
+  auto clearRow = [&](int y) {
+    const Tap& t = rows[static_cast<size_t>(y)];
+    return (t.first < clear.top || t.first >= bottomEdge) && (t.second < clear.top || t.second >= bottomEdge);
+  };
+  ClearRows c;
+  while (c.top < toHeight && clearRow(c.top)) ++c.top;
+  while (c.bottom < toHeight - c.top && clearRow(toHeight - 1 - c.bottom)) ++c.bottom;
+  return c;
 }
 
 void runSideBySide(int count, const std::function<void(int)>& job) {

@@ -19,6 +19,16 @@ inline void resizePixels(const ConstPixelRows& from, const PixelRows& to, int fl
   resizeRows(from, to, flip, 0, to.height);
 }
 
+// Rows wholly transparent at a picture's top and at its bottom: drawing skips them, since
+// blending a clear pixel changes nothing (the lower backdrop of a play scene is half clear).
+struct ClearRows {
+  int top = 0, bottom = 0;
+};
+ClearRows clearRowsOf(const ConstPixelRows& picture);
+// Rows surely clear in the picture resized from `fromHeight` to `toHeight` rows (mirrored
+// upside down if asked): fewer, never more, than the exact ones.
+ClearRows clearRowsResized(ClearRows clear, int fromHeight, int toHeight, bool upsideDown);
+
 // Runs job(0) ... job(count - 1) on up to one thread per core (or on this thread alone where
 // the platform has no threads) and returns when all are done.
 void runSideBySide(int count, const std::function<void(int)>& job);

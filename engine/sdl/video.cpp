@@ -46,6 +46,7 @@ struct Texture::Resized {
     unsigned long lastUse = 0;
     std::uint32_t* pixels = nullptr;  // where the renderer keeps the copy's pixels
     int pitch = 0;                    // in pixels
+    int clearTop = 0, clearBottom = 0;
   };
   std::array<Copy, 4> copies;
 };
@@ -351,6 +352,9 @@ std::shared_ptr<Texture> Video::Impl::textureOf(SDL_Surface* argb, bool opaque) 
   auto texture = std::make_shared<Texture>(t, argb->w, argb->h, alive, opaque);
   texture->memory_ = pixels;
   texture->pitch_ = pitch;
+  const ClearRows clear = clearRowsOf({pixels, argb->w, argb->h, pitch});
+  texture->clearTop_ = clear.top;
+  texture->clearBottom_ = clear.bottom;
   return texture;
 }
 
@@ -480,7 +484,9 @@ Texture::Resized::Copy* Video::Impl::claimCopy(const Texture& t, int w, int h, i
     if (c.lastUse < slot->lastUse) slot = &c;
   }
   if (slot->handle) SDL_DestroyTexture(slot->handle);
-  *slot = {nullptr, w, h, flip, ++useClock, nullptr, 0};
+  const ClearRows clear =
+      clearRowsResized({t.clearTop_, t.clearBottom_}, t.height(), h, (flip & SDL_FLIP_VERTICAL) != 0);
+  *slot = {nullptr, w, h, flip, ++useClock, nullptr, 0, clear.top, clear.bottom};
   slot->handle = textureInMemory(renderer, w, h, slot->pixels, slot->pitch);
   if (!slot->handle) return nullptr;
   // Drawn 1:1 or turned; SDL's smooth turning costs as much as the triangle path it replaces.
@@ -624,15 +630,23 @@ void Video::Impl::drawSprite(const Texture& texture, const SpriteQuad& quad, SDL
     return;
   }
   SDL_Texture* source = texture.handle();
+  int clearTop = texture.clearTop_, clearBottom = texture.clearBottom_;
   if (resized) {
     const Texture::Resized::Copy* copy = copyFor(texture, w, h, quad.flip);
     if (!copy) return;
     source = copy->handle;
+    clearTop = copy->clearTop;
+    clearBottom = copy->clearBottom;
   }
+  // Only the rows with colour: blending clear ones changes nothing.
+  const int rows = h - clearTop - clearBottom;
+  if (rows <= 0) return;
+  const SDL_Rect from{0, clearTop, w, rows};
+  const SDL_Rect to{quad.rect.x, quad.rect.y + clearTop, quad.rect.w, rows};
   SDL_SetTextureBlendMode(source, mode);
   SDL_SetTextureColorMod(source, quad.colour.r, quad.colour.g, quad.colour.b);
   SDL_SetTextureAlphaMod(source, quad.colour.a);
-  SDL_RenderCopy(renderer, source, nullptr, &quad.rect);
+  SDL_RenderCopy(renderer, source, &from, &to);
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
 }

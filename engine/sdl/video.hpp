@@ -43,6 +43,7 @@ class Texture {
   // pixels apart), read when resized copies are made.
   const std::uint32_t* memory_ = nullptr;
   int pitch_ = 0;
+  int clearTop_ = 0, clearBottom_ = 0;  // wholly transparent rows, skipped when drawn
 };
 
 // A picture decoded into main memory (ARGB8888, the frame's layout), ready to become a texture

@@ -118,7 +118,9 @@ TEST_P(BackKey, LeadsWhereTheScreenSends) {
   backKey();
   stepFrames(1);
   EXPECT_EQ(layerClass(), GetParam().after);
-  if (std::string(GetParam().after) == GetParam().screen) EXPECT_EQ(layer(), before);
+  if (std::string(GetParam().after) == GetParam().screen) {
+    EXPECT_EQ(layer(), before);
+  }
   const auto& log = host::requestLog();
   const bool asked =
       std::any_of(log.begin(), log.end(), [](const host::Request& r) { return r.name == "IntertialCall"; });

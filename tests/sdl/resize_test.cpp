@@ -106,6 +106,49 @@ TEST(ResizeBands, MakeTheSameCopyAsOneGo) {
   EXPECT_EQ(banded, whole);
 }
 
+// The rows a draw skips as clear: exact for the picture itself; for a resized copy never one
+// with colour (checked against the copy's own pixels) and at most a row or two fewer.
+struct ClearRow {
+  const char* what;
+  int height, clearTop, clearBottom, toHeight, flip;
+};
+
+class ClearRowsOfCopies : public ::testing::TestWithParam<ClearRow> {};
+
+TEST_P(ClearRowsOfCopies, AreNeverRowsWithColour) {
+  const ClearRow& row = GetParam();
+  constexpr int kW = 9;
+  std::vector<std::uint32_t> picture = testPicture(kW, row.height);
+  for (std::uint32_t& p : picture) p |= 0xff000000u;  // every pixel with colour...
+  for (int y = 0; y < row.height; ++y) {
+    if (y < row.clearTop || y >= row.height - row.clearBottom) {  // ...but the clear bands
+      for (int x = 0; x < kW; ++x) picture[y * kW + x] &= 0x00ffffffu;
+    }
+  }
+  const engine::sdl::ClearRows own = engine::sdl::clearRowsOf({picture.data(), kW, row.height, kW});
+  const bool allClear = row.clearTop >= row.height;
+  EXPECT_EQ(own.top, allClear ? row.height : row.clearTop) << row.what;
+  EXPECT_EQ(own.bottom, allClear ? 0 : row.clearBottom) << row.what;
+
+  std::vector<std::uint32_t> copy(static_cast<size_t>(kW) * row.toHeight);
+  resizePixels({picture.data(), kW, row.height, kW}, {copy.data(), kW, row.toHeight, kW}, row.flip);
+  const engine::sdl::ClearRows exact = engine::sdl::clearRowsOf({copy.data(), kW, row.toHeight, kW});
+  const engine::sdl::ClearRows sure =
+      engine::sdl::clearRowsResized(own, row.height, row.toHeight, (row.flip & SDL_FLIP_VERTICAL) != 0);
+  EXPECT_LE(sure.top, exact.top) << row.what;
+  EXPECT_LE(sure.bottom, exact.bottom) << row.what;
+  EXPECT_GE(sure.top, exact.top - 2) << row.what;
+  EXPECT_GE(sure.bottom, exact.bottom - 2) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, ClearRowsOfCopies,
+    ::testing::Values(ClearRow{"none", 20, 0, 0, 34, 0}, ClearRow{"upper half, enlarged", 40, 21, 0, 68, 0},
+                      ClearRow{"both ends, shrunk", 40, 7, 5, 23, 0},
+                      ClearRow{"both ends, enlarged four times", 12, 3, 2, 48, 0},
+                      ClearRow{"upper band, mirrored upside down", 30, 10, 0, 51, SDL_FLIP_VERTICAL},
+                      ClearRow{"all clear", 16, 16, 0, 27, 0}));
+
 TEST(SideBySide, RunsEveryJobOnceWhateverTheCount) {
   for (const int count : {0, 1, 3, 64}) {
     std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
