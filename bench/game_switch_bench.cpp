@@ -67,7 +67,7 @@ void BM_GameSwitch(benchmark::State& state) {
   e->textures().finishPreparing();
 
   standOn(row.from, row.to);
-  const double first = switchOnce(*e);  // the first visit: scaled copies are made for this size
+  const double first = switchOnce(*e);  // the first visit: this screen's own resized copies
   std::vector<double> ms;
   for (auto _ : state) {
     state.PauseTiming();
@@ -96,6 +96,7 @@ void BM_GameSwitch(benchmark::State& state) {
   state.counters["first_visit_ms"] = first;
   state.counters["serial_decode_ms"] = serial;
   state.counters["ratio_to_decode"] = median / serial;
+  state.counters["first_visit_ratio"] = first / serial;
 }
 
 }  // namespace
