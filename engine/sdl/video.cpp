@@ -284,6 +284,7 @@ struct Video::Impl {
   void drawTurned(const Texture& texture, const SpriteQuad& quad, int w, int h);
   Texture::Resized::Copy* copyFor(const Texture& texture, int w, int h, int flip);
   SDL_Texture* resizedFor(const Texture& texture, int w, int h, int flip);
+  void resample(const Texture& texture, const Texture::Resized::Copy& copy);
   bool readPixelsOf(Texture::Resized::Copy& copy);
   bool turningHolds(int w, int h);
 
@@ -388,17 +389,21 @@ Texture::Resized::Copy* Video::Impl::copyFor(const Texture& t, int w, int h, int
   if (!copy) return nullptr;
   // Drawn 1:1 or turned; SDL's smooth turning costs as much as the triangle path it replaces.
   SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
-  // Resample once, without blending, into a clear target: the copy keeps the picture's alpha.
+  resample(t, *slot);
+  return slot;
+}
+
+void Video::Impl::resample(const Texture& t, const Texture::Resized::Copy& copy) {
+  // Once, without blending, into a clear target: the copy keeps the picture's alpha.
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, copy);
+  SDL_SetRenderTarget(renderer, copy.handle);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   SDL_SetTextureBlendMode(t.handle(), SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(t.handle(), 255, 255, 255);
   SDL_SetTextureAlphaMod(t.handle(), 255);
-  SDL_RenderCopyEx(renderer, t.handle(), nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyEx(renderer, t.handle(), nullptr, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(copy.flip));
   SDL_SetRenderTarget(renderer, previous);
-  return slot;
 }
 
 bool Video::Impl::readPixelsOf(Texture::Resized::Copy& copy) {
@@ -564,7 +569,7 @@ std::shared_ptr<Texture> Video::makeTexture(const Picture& picture) {
 
 bool Video::texturesInMemory() const { return impl_->software; }
 
-std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
+std::shared_ptr<Picture> Video::renderTextPicture(const std::string& fontPath, int pointSize, const std::string& text) {
   assert(pointSize > 0 && "renderText: the point size must be positive");
   Impl& m = *impl_;
   if (!m.ok || text.empty() || !TTF_WasInit()) return nullptr;
@@ -573,7 +578,36 @@ std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int poin
   if (!it->second) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(it->second, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
-  return textureOfDecoded(m.renderer, surface, m.alive);
+  auto picture = std::make_shared<Picture>(surface);
+  if (!picture->surface()) return nullptr;
+  return picture;
+}
+
+std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
+  const std::shared_ptr<Picture> picture = renderTextPicture(fontPath, pointSize, text);
+  return picture ? makeTexture(*picture) : nullptr;
+}
+
+bool Video::updateTexture(Texture& texture, const Picture& picture) {
+  Impl& m = *impl_;
+  const SDL_Surface* from = picture.surface();
+  if (!m.ok || !from || !texture.handle() || from->w != texture.width() || from->h != texture.height()) return false;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture.handle(), &format, nullptr, nullptr, nullptr) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  if (SDL_UpdateTexture(texture.handle(), nullptr, from->pixels, from->pitch) != 0) return false;
+  texture.opaque_ = picture.opaque();
+  if (!texture.resized_) return true;
+  for (Texture::Resized::Copy& c : texture.resized_->copies) {
+    if (!c.handle) continue;
+    m.resample(texture, c);
+    // A turned draw reads the copy back again when it next needs it.
+    SDL_FreeSurface(c.pixels);
+    c.pixels = nullptr;
+  }
+  return true;
 }
 
 void Video::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
