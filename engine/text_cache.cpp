@@ -28,8 +28,7 @@ void TextCache::prepare(const std::string& font, int pointSize, std::span<const 
 }
 
 TextCache::Line* TextCache::find(std::string_view font, int pointSize, std::string_view text) {
-  // Looked up by views: finding a kept line makes no key.
-  auto it = lines_.find(std::tuple<std::string_view, int, std::string_view>{font, pointSize, text});
+  auto it = lines_.find(KeyView{font, pointSize, text});
   return it == lines_.end() ? nullptr : &it->second;
 }
 

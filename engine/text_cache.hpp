@@ -42,7 +42,27 @@ class TextCache {
   size_t size() const { return lines_.size(); }
 
  private:
-  using Key = std::tuple<std::string, int, std::string>;
+  struct Key {
+    std::string font;
+    int pointSize;
+    std::string text;
+  };
+  struct KeyView {
+    std::string_view font;
+    int pointSize;
+    std::string_view text;
+  };
+  // Compares keys and views alike, so that a kept line is found without making a key.
+  struct KeyOrder {
+    using is_transparent = void;
+    static KeyView view(const Key& k) { return {k.font, k.pointSize, k.text}; }
+    static KeyView view(const KeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const KeyView x = view(a), y = view(b);
+      return std::tie(x.font, x.pointSize, x.text) < std::tie(y.font, y.pointSize, y.text);
+    }
+  };
   struct Line {
     std::shared_ptr<sdl::Picture> picture;
     unsigned long lastUse = 0;
@@ -52,7 +72,7 @@ class TextCache {
 
   sdl::Video* video_ = nullptr;
   std::string assetDir_;
-  std::map<Key, Line, std::less<>> lines_;
+  std::map<Key, Line, KeyOrder> lines_;
   unsigned long useClock_ = 0;
   std::set<std::string> missingFonts_;
 };

@@ -16,14 +16,15 @@ namespace {
 
 class Actions : public EngineTest {
  protected:
-  // Frames on which a mouth-like chain calls: first after `first` s, then `open` and `shut` s in
+  // Frames (from now) on which a mouth-like chain calls: first after `first` s, then `open` and `shut` s in
   // turn. Built either as calls that each run the next wait-then-call, or as one callChain.
   std::vector<long> chainFrames(bool oneChain, double first, double open, double shut, int frames) {
     engine::Node* eye = box(1, 1);
     std::vector<long> at;
     bool isOpen = false;
+    const long start = engine->frame();
     auto step = [&] {
-      at.push_back(engine->frame());
+      at.push_back(engine->frame() - start);
       isOpen = !isOpen;
       return isOpen ? open : shut;
     };
