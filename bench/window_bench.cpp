@@ -61,10 +61,10 @@ long threadCount() {
   return n;
 }
 
-// Steps and draws one frame per iteration, timing each; reports the median, the 95th
-// percentile, heap allocations a frame and the renderer SDL used.
-void timeFrames(benchmark::State& state, engine::Engine& e) {
-  for (int i = 0; i < 30; ++i) {
+// Steps and draws one frame per iteration, timing each, after `warmFrames` untimed ones;
+// reports the median, the 95th percentile, heap allocations a frame and the renderer SDL used.
+void timeFrames(benchmark::State& state, engine::Engine& e, int warmFrames = 30) {
+  for (int i = 0; i < warmFrames; ++i) {
     e.step();
     e.render();
   }
@@ -77,11 +77,13 @@ void timeFrames(benchmark::State& state, engine::Engine& e) {
     e.render();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
+  // Read before the counters below are made, which allocate.
+  const long allocations = allocationCount() - before;
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["threads"] = static_cast<double>(threadCount());
   state.SetLabel(e.video()->rendererName());
 }
@@ -90,11 +92,14 @@ void BM_WindowPlay(benchmark::State& state) {
   std::unique_ptr<engine::Engine> e = windowEngine(state, static_cast<int>(state.range(0)));
   if (!e) return;
   ResetSharedState();
+  Timer_Index = Last_Timer_Index = 180;
   if (!SceneManager::OnScene("PlayAreaToy")) {
     fail(state, "no PlayAreaToy");
     return;
   }
-  timeFrames(state, *e);
+  // The 3-minute clock ticks every second. 5 s first, so that the mouths' pictures are decoded
+  // and drawn once (the game decodes them on the loading screen), as are the seats' sizes.
+  timeFrames(state, *e, 300);
 }
 
 // Two stretched backdrops and `count` small pictures, each turning a full circle in 4 s.

@@ -193,6 +193,39 @@ class Call : public Instant {
   std::function<void()> fn_;
 };
 
+class CallChain : public Action {
+ public:
+  CallChain(double seconds, std::function<double()> fn) : first_(seconds), wait_(seconds), fn_(std::move(fn)) {
+    assert(fn_ && "callChain: the function must not be empty");
+  }
+  double duration() const override { return std::numeric_limits<double>::infinity(); }
+  void reset() override {
+    Action::reset();
+    wait_ = first_;
+    elapsed_ = 0;
+  }
+
+ protected:
+  void begin(Node&) override {}
+  double run(Node&, double dt) override {
+    // The same test as a wait's, so that a chain keeps the frames of chained sequences.
+    elapsed_ += dt;
+    if (elapsed_ < wait_ - kTimeEpsilon) return -1;
+    const double next = fn_();
+    if (next < 0) return std::max(0.0, elapsed_ - wait_);
+    // What is left of this frame is dropped: the next wait starts with the next frame.
+    wait_ = next;
+    elapsed_ = 0;
+    return -1;
+  }
+
+ private:
+  double first_;
+  double wait_;
+  double elapsed_ = 0;
+  std::function<double()> fn_;
+};
+
 class Sequence : public Action {
  public:
   explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {
@@ -310,6 +343,7 @@ ActionPtr show() { return std::make_unique<Show>(); }
 ActionPtr hide() { return std::make_unique<Hide>(); }
 ActionPtr wait(double s) { return std::make_unique<Wait>(s); }
 ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
+ActionPtr callChain(double s, std::function<double()> fn) { return std::make_unique<CallChain>(s, std::move(fn)); }
 ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_unique<Sequence>(std::move(steps)); }
 ActionPtr repeatForever(ActionPtr body) { return std::make_unique<RepeatForever>(std::move(body)); }
 ActionPtr animate(std::vector<std::string> pictures, double perFrame) {

@@ -1,6 +1,7 @@
 // Timed actions: values computed from elapsed / duration, leftover time carried on.
 //
 //   eye->runAction(act::sequence(act::wait(0.6), act::call([this] { Fish_Call(1); })));
+//   eye->runAction(act::callChain(0.6, [this] { return Fish_Call(1); }));  // Fish_Call says the next wait
 //   seat->runAction(act::repeatForever(act::sequence(act::moveTo(2.0, p1), act::moveTo(2.0, p2))));
 #pragma once
 
@@ -68,6 +69,10 @@ template <class F, class Arg, class... More>
 ActionPtr call(F fn, Arg arg, More... more) {
   return call(std::function<void()>(std::bind_front(std::move(fn), std::move(arg), std::move(more)...)));
 }
+// Waits `seconds` and calls `fn`, which returns the seconds until it is called again (a negative
+// value ends the chain). Each wait counts from the frame after the call, as when a call runs a
+// fresh sequence(wait, call) on its node; the chain is built once, so no step allocates.
+ActionPtr callChain(double seconds, std::function<double()> fn);
 ActionPtr sequence(std::vector<ActionPtr> steps);
 template <class... A>
 ActionPtr sequence(ActionPtr first, A... rest) {

@@ -21,6 +21,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   g_current = this;
   if (config_.audio) mixer_ = std::make_unique<sdl::Mixer>();
   textures_ = std::make_unique<TextureCache>(nullptr, config_.assetDir);
+  texts_ = std::make_unique<TextCache>(config_.assetDir);
   audio_ = std::make_unique<Audio>(mixer_ && mixer_->open() ? mixer_.get() : nullptr, config_.assetDir,
                                    [this] { return time(); });
   store_ = std::make_unique<Store>(config_.storePath);
@@ -31,6 +32,7 @@ Engine::~Engine() {
   pending_.reset();
   running_.reset();
   textures_.reset();
+  texts_.reset();
   audio_.reset();
   mixer_.reset();
   video_.reset();
@@ -64,6 +66,7 @@ bool Engine::createView(const std::string& name) {
   // A window without its icon is still the whole game: the host asks hasIcon() and says so.
   if (!config_.windowIcon.empty()) video_->setIcon(config_.windowIcon);
   textures_->setVideo(video_.get());
+  texts_->setVideo(video_.get());
   return true;
 }
 

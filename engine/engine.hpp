@@ -1,5 +1,5 @@
 // The engine: the running scene, the fixed 60-per-second frame step, and the services
-// (textures, audio, store) every screen uses. One engine lives at a time.
+// (textures, texts, audio, store) every screen uses. One engine lives at a time.
 //
 //   Engine engine({.width = 640, .height = 1136, .assetDir = "build/assets"});
 //   engine.createView("My Game");
@@ -18,6 +18,7 @@
 #include "engine/input.hpp"
 #include "engine/scene.hpp"
 #include "engine/store.hpp"
+#include "engine/text_cache.hpp"
 #include "engine/texture_cache.hpp"
 
 namespace engine {
@@ -85,6 +86,8 @@ class Engine {
   void render();
 
   TextureCache& textures() { return *textures_; }
+  // Rendered lines of text, kept across screens (labels draw from them).
+  TextCache& texts() { return *texts_; }
   Audio& audio() { return *audio_; }
   Store& store() { return *store_; }
   const EngineConfig& config() const { return config_; }
@@ -100,6 +103,7 @@ class Engine {
   std::unique_ptr<sdl::Video> video_;
   std::unique_ptr<sdl::Mixer> mixer_;
   std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextCache> texts_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<Scene> running_;

@@ -1,11 +1,20 @@
-// One line of text drawn with a TTF font from the asset folder.
+// One line of text drawn with a TTF font from the asset folder. The lines come from the
+// engine's text cache; a new text of a size the label showed lately is written into that
+// texture in place, so a clock that ticks makes no new texture.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "engine/sprite.hpp"
 
 namespace engine {
+
+namespace sdl {
+class Picture;
+class Video;
+}  // namespace sdl
 
 class Label : public Sprite {
  public:
@@ -20,9 +29,18 @@ class Label : public Sprite {
   void dump(nlohmann::json& out) const override;
 
  private:
+  std::shared_ptr<sdl::Texture> textureFor(sdl::Video& video, const sdl::Picture& line);
+
   std::string font_;
   int pointSize_;
   std::string text_;
+  // The label's own textures, one per size lately shown (a clock's texts may differ in width).
+  struct Own {
+    std::shared_ptr<sdl::Texture> texture;
+    unsigned long lastUse = 0;
+  };
+  std::array<Own, 4> own_;
+  unsigned long useClock_ = 0;
 };
 
 inline std::unique_ptr<Label> makeLabel(const std::string& font, int size, const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.hpp"
 #include "host/interface_jni.hpp"
 #include "play/play_scene.hpp"
 #include "play/play_text.hpp"
@@ -134,6 +135,8 @@ void PlayScene::addBadges() {
   ClockBadge->setPosition(GetPositionMin({430, 1085}));
   ClockBadge->setScale(MinScale);
   const bool unlimited = Timer_Index == kUnlimited;
+  // Every second of the clock shows a new text: rendered now (once a run), not as it ticks.
+  if (!unlimited) engine::Engine::current().texts().prepare(kFont, 30, ClockTexts(Timer_Index));
   ClockLabel =
       named(ClockBadge->addChild(engine::makeLabel(kFont, 30, unlimited ? kUnlimitedText : ClockText(Timer_Index))),
             "ClockLabel");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The one font of the game.
 inline constexpr const char* kFont = "Arial Bold.ttf";
@@ -13,3 +14,7 @@ inline constexpr const char* kUnlimitedText = "Unlimited";
 std::string CountText(int caught);
 // The clock: minutes and seconds, "0%d:%d", or "0%d:0%d" below ten seconds.
 std::string ClockText(int seconds);
+// The texts a clock started at `seconds` shows, in the order it shows them: at most the first
+// kClockTextsAhead (every level length the game offers).
+inline constexpr int kClockTextsAhead = 400;
+std::vector<std::string> ClockTexts(int seconds);

@@ -101,7 +101,7 @@ void Toy::startEyes() {
   }
   for (const FishRow& f : theme_.fish) {
     const int n = f.fish;
-    FishEye[n]->runAction(sequence(wait(f.firstCall), call([this, n] { Fish_Call(n); })));
+    FishEye[n]->runAction(callChain(f.firstCall, [this, n] { return Fish_Call(n); }));
   }
 }
 
@@ -116,28 +116,25 @@ void Toy::addCatchZones() {
   }
 }
 
-void Toy::Fish_Call(int n) {
+double Toy::Fish_Call(int n) {
   assert(hasFish(n) && "Fish_Call: the theme has no such fish");
   const FishRow& f = fishRow(n);
   const Vec2 at = look(n).fishAt;
   const int k = seatRow(n).cycleDesign;
   engine::Sprite* fish = FishSprite[n];
   engine::Sprite* eye = FishEye[n];
-  double next;
   if (fish->opacity() == kMouthShut) {
     if (f.nudge) fish->setPosition(at);
     fish->setOpacity(kMouthOpen);
     fish->setPicture(FishPicture(k, FishLook::Open));
     eye->setPicture(FishPicture(k, FishLook::OpenEye));
-    next = f.mouthOpen;
-  } else {
-    if (f.nudge) fish->setPosition(at + Vec2{-2, -2});
-    fish->setOpacity(kMouthShut);
-    fish->setPicture(FishPicture(k, FishLook::Shut));
-    eye->setPicture(FishPicture(k, FishLook::ShutEye));
-    next = f.mouthShut;
+    return f.mouthOpen;
   }
-  eye->runAction(engine::act::sequence(engine::act::wait(next), engine::act::call([this, n] { Fish_Call(n); })));
+  if (f.nudge) fish->setPosition(at + Vec2{-2, -2});
+  fish->setOpacity(kMouthShut);
+  fish->setPicture(FishPicture(k, FishLook::Shut));
+  eye->setPicture(FishPicture(k, FishLook::ShutEye));
+  return f.mouthShut;
 }
 
 void Toy::RoundAnimation() {

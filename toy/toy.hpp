@@ -35,9 +35,9 @@ class Toy {
   // Starts every seat's (and catch zone's) endless loop; once.
   void RoundAnimation();
 
-  // One mouth step of fish n: opens a shut mouth or shuts an open one, and schedules the
-  // next step on the fish's eye.
-  void Fish_Call(int n);
+  // One mouth step of fish n: opens a shut mouth or shuts an open one. Returns the seconds
+  // until the next step (the mouth chain on the fish's eye waits that long).
+  double Fish_Call(int n);
   // Gives a seat its z-order (arrival rule of the engine: a new value draws on top).
   void SetLocalZorderCall(engine::Node* seat, int z);
   // The hidden flags: a hidden fish cannot be hooked. Numbers outside 1..n are ignored.

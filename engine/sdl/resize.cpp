@@ -80,7 +80,8 @@ bool threadsHere() {
 
 void resizeRows(const ConstPixelRows& from, const PixelRows& to, int flip, int firstRow, int endRow) {
   if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
-  std::vector<Tap> columns, rows;
+  // Kept per thread: the game's own thread allocates nothing once its sizes were seen.
+  thread_local std::vector<Tap> columns, rows;
   taps(from.width, to.width, (flip & SDL_FLIP_HORIZONTAL) != 0, columns);
   taps(from.height, to.height, (flip & SDL_FLIP_VERTICAL) != 0, rows);
   for (int y = std::max(0, firstRow); y < std::min(endRow, to.height); ++y) {
@@ -108,7 +109,7 @@ ClearRows clearRowsResized(ClearRows clear, int fromHeight, int toHeight, bool u
   if (fromHeight <= 0 || toHeight <= 0) return {};
   if (clear.top >= fromHeight) return {toHeight, 0};
   // A resized row is clear when both source rows it reads are.
-  std::vector<Tap> rows;
+  thread_local std::vector<Tap> rows;
   taps(fromHeight, toHeight, upsideDown, rows);
   const int bottomEdge = fromHeight - clear.bottom;
   auto clearRow = [&](int y) {

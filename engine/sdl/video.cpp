@@ -747,7 +747,7 @@ void Video::prepareResized(const Texture& texture, int width, int height) {
   if (Texture::Resized::Copy* c = m.claimCopy(texture, width, height, 0)) m.fillSideBySide(texture, *c);
 }
 
-std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
+std::shared_ptr<Picture> Video::renderTextPicture(const std::string& fontPath, int pointSize, const std::string& text) {
   assert(pointSize > 0 && "renderText: the point size must be positive");
   Impl& m = *impl_;
   if (!m.ok || text.empty() || !TTF_WasInit()) return nullptr;
@@ -756,7 +756,41 @@ std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int poin
   if (!it->second) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(it->second, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
-  return m.textureOfDecoded(surface);
+  auto picture = std::make_shared<Picture>(surface);
+  if (!picture->surface()) return nullptr;
+  return picture;
+}
+
+std::shared_ptr<Texture> Video::renderText(const std::string& fontPath, int pointSize, const std::string& text) {
+  const std::shared_ptr<Picture> picture = renderTextPicture(fontPath, pointSize, text);
+  return picture ? makeTexture(*picture) : nullptr;
+}
+
+bool Video::updateTexture(Texture& texture, const Picture& picture) {
+  Impl& m = *impl_;
+  const SDL_Surface* from = picture.surface();
+  if (!m.ok || !from || !texture.handle() || from->w != texture.width() || from->h != texture.height()) return false;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture.handle(), &format, nullptr, nullptr, nullptr) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888) {
+    return false;
+  }
+  if (SDL_UpdateTexture(texture.handle(), nullptr, from->pixels, from->pitch) != 0) return false;
+  texture.opaque_ = picture.opaque();
+  if (!texture.memory_) return true;
+  // The clear rows and the resized copies follow the new pixels, in place.
+  const ClearRows clear = clearRowsOf({texture.memory_, texture.width(), texture.height(), texture.pitch_});
+  texture.clearTop_ = clear.top;
+  texture.clearBottom_ = clear.bottom;
+  if (!texture.resized_) return true;
+  for (Texture::Resized::Copy& c : texture.resized_->copies) {
+    if (!c.handle) continue;
+    const ClearRows rows = clearRowsResized(clear, texture.height(), c.height, (c.flip & SDL_FLIP_VERTICAL) != 0);
+    c.clearTop = rows.top;
+    c.clearBottom = rows.bottom;
+    Impl::fillCopy(texture, c, 0, c.height);
+  }
+  return true;
 }
 
 void Video::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {

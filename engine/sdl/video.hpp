@@ -136,6 +136,12 @@ class Video {
   bool texturesInMemory() const;
   // Renders one line of text with a TTF font (cached per path and size). Null on failure.
   std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize, const std::string& text);
+  // The same line in main memory, white on clear.
+  std::shared_ptr<Picture> renderTextPicture(const std::string& fontPath, int pointSize, const std::string& text);
+  // Gives `texture` the pixels of a picture of its own size, in place (and its resized copies
+  // with them), making nothing new. False, with the texture as it was, when the sizes differ
+  // or the texture's layout is not the picture's.
+  bool updateTexture(Texture& texture, const Picture& picture);
 
   void beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b);
   // Draws textured triangles; `texture` may be null for plain colour.

@@ -94,8 +94,14 @@ class Checker {
         fail("fish row " + std::to_string(i) + " is fish " + std::to_string(t_.fish[i].fish) + ", not " +
              seatName(t_.seats[i].seat) + "'s");
     }
+    // A design beyond the eight has no pictures to look for; seats() reports it.
+    auto known = [](int k) { return k >= 1 && k <= kFishDesigns; };
     for (const SeatRow& s : t_.seats) {
-      for (FishLook look : {FishLook::Shut, FishLook::ShutEye}) picture(FishPicture(s.design0, look), seatName(s.seat));
+      if (known(s.design0)) {
+        for (FishLook look : {FishLook::Shut, FishLook::ShutEye})
+          picture(FishPicture(s.design0, look), seatName(s.seat));
+      }
+      if (!known(s.cycleDesign)) continue;
       for (FishLook look :
            {FishLook::Shut, FishLook::ShutEye, FishLook::Open, FishLook::OpenEye, FishLook::Net, FishLook::NetEye})
         picture(FishPicture(s.cycleDesign, look), seatName(s.seat));

@@ -14,7 +14,31 @@ namespace act = engine::act;
 
 namespace {
 
-class Actions : public EngineTest {};
+class Actions : public EngineTest {
+ protected:
+  // Frames (from now) on which a mouth-like chain calls: first after `first` s, then `open` and `shut` s in
+  // turn. Built either as calls that each run the next wait-then-call, or as one callChain.
+  std::vector<long> chainFrames(bool oneChain, double first, double open, double shut, int frames) {
+    engine::Node* eye = box(1, 1);
+    std::vector<long> at;
+    bool isOpen = false;
+    const long start = engine->frame();
+    auto step = [&] {
+      at.push_back(engine->frame() - start);
+      isOpen = !isOpen;
+      return isOpen ? open : shut;
+    };
+    std::function<void()> flip = [&] { eye->runAction(act::sequence(act::wait(step()), act::call(flip))); };
+    if (oneChain) {
+      eye->runAction(act::callChain(first, step));
+    } else {
+      eye->runAction(act::sequence(act::wait(first), act::call(flip)));
+    }
+    steps(frames);
+    eye->stopAllActions();  // they hold this call's locals
+    return at;
+  }
+};
 
 TEST_F(Actions, TwelveStepLoopSitsOnItsPointsForTenLaps) {
   // Twelve points round an ellipse, 2 s a step, as the dish's outer ring.
@@ -72,19 +96,42 @@ TEST_F(Actions, CallBindsAMemberAndItsArgumentWhenBuilt) {
 }
 
 TEST_F(Actions, ChainedCallsKeepTheirRhythm) {
-  // A mouth-like chain: each call runs the next wait-then-call, 0.6 s and 2.2 s in turn.
-  engine::Node* eye = box(1, 1);
-  std::vector<long> frames;
-  bool open = false;
-  std::function<void()> flip = [&] {
-    frames.push_back(engine->frame());
-    open = !open;
-    eye->runAction(act::sequence(act::wait(open ? 0.6 : 2.2), act::call(flip)));
+  for (bool oneChain : {false, true}) {
+    // Open at 0.3 s, shut at 0.9, open at 3.1, shut at 3.7, open at 5.9.
+    EXPECT_EQ(chainFrames(oneChain, 0.3, 0.6, 2.2, 60 * 6), (std::vector<long>{18, 54, 186, 222, 354}))
+        << (oneChain ? "callChain" : "chained sequences");
+  }
+}
+
+// The time left over in a call's frame is dropped by both, so waits that are not whole frames
+// (or no time at all) land on the same frames.
+TEST_F(Actions, CallChainFiresOnTheFramesOfChainedSequences) {
+  struct Case {
+    double first, open, shut;
   };
-  eye->runAction(act::sequence(act::wait(0.3), act::call(flip)));
-  steps(60 * 6);
-  // Open at 0.3 s, shut at 0.9, open at 3.1, shut at 3.7, open at 5.9.
-  EXPECT_EQ(frames, (std::vector<long>{18, 54, 186, 222, 354}));
+  for (Case c : {Case{0.31, 0.45, 1.05}, Case{0.0, 0.0, 0.1}, Case{1.0 / 60, 0.7, 0.3}, Case{2.1, 0.33, 0.17}}) {
+    const std::vector<long> chained = chainFrames(false, c.first, c.open, c.shut, 600);
+    EXPECT_GT(chained.size(), 10u);
+    EXPECT_EQ(chainFrames(true, c.first, c.open, c.shut, 600), chained)
+        << "first " << c.first << ", open " << c.open << ", shut " << c.shut;
+  }
+}
+
+TEST_F(Actions, CallChainEndsOnANegativeWaitOrAStop) {
+  engine::Node* n = box(1, 1);
+  int calls = 0;
+  n->runAction(act::callChain(0.1, [&] { return ++calls < 3 ? 0.1 : -1.0; }));
+  steps(120);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(n->runningActionCount(), 0u);
+  n->runAction(act::callChain(0.1, [&] {
+    ++calls;
+    n->stopAllActions();
+    return 0.1;
+  }));
+  steps(120);
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(n->runningActionCount(), 0u);
 }
 
 TEST_F(Actions, RotateToTakesTheShorterWay) {
