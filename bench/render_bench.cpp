@@ -100,9 +100,11 @@ void BM_RenderFrame(benchmark::State& state) {
     e->step();
     e->render();
   }
-  // operator new and SDL's own allocator (its surfaces and textures).
+  // operator new and SDL's own allocator (its surfaces and textures), read before the counters
+  // below make their own.
+  const long allocations = allocationCount() - before;
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["sprites"] = backdrops + sprites;
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kWidth) * kHeight * 4);
 }

@@ -35,10 +35,11 @@ Texture::Texture(SDL_Texture* handle, int width, int height) : handle_(handle), 
 Texture::Texture(SDL_Texture* handle, int width, int height, std::weak_ptr<const void> renderer, bool opaque)
     : handle_(handle), width_(width), height_(height), tied_(true), opaque_(opaque), renderer_(std::move(renderer)) {}
 
-// A few sizes per picture: the same fish may show at two scales in one frame, and a sprite
-// gliding at a scale that is not a whole number of pixels covers, by the rounding of its edges,
-// either of two widths and either of two heights: four copies hold all of them, so it makes
-// none as it moves.
+// A few sizes per picture: a sprite gliding at a scale that is not a whole number of pixels
+// covers, by the rounding of its edges, either of two widths and either of two heights (four
+// sizes), and a turning one is drawn upright and, at half a turn, mirrored both ways (four
+// more): eight copies hold all of them, so it makes none as it moves. An unused slot holds
+// nothing.
 struct Texture::Resized {
   struct Copy {
     SDL_Texture* handle = nullptr;
@@ -48,7 +49,7 @@ struct Texture::Resized {
     int pitch = 0;                    // in pixels
     int clearTop = 0, clearBottom = 0;
   };
-  std::array<Copy, 4> copies;
+  std::array<Copy, 8> copies;
 };
 
 Texture::~Texture() {
