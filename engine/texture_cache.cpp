@@ -46,13 +46,6 @@ std::shared_ptr<sdl::Texture> TextureCache::get(const std::string& name) {
   return t;
 }
 
-std::shared_ptr<sdl::Texture> TextureCache::text(const std::string& font, int size, const std::string& text) {
-  if (!video_) return nullptr;
-  auto t = video_->renderText(assetDir_ + "/" + font, size, text);
-  if (!t && missing_.insert(font).second) std::fprintf(stderr, "font missing or unreadable: %s\n", font.c_str());
-  return t;
-}
-
 void TextureCache::prepare(const std::vector<std::string>& names) {
   std::vector<std::string> fresh;
   for (const std::string& n : names) {

@@ -32,7 +32,6 @@ class TextureCache {
   // Null for a missing or broken picture, which is reported once on stderr by name. A picture
   // already decoded (prepared, or shown before) becomes a texture without decoding again.
   std::shared_ptr<sdl::Texture> get(const std::string& name);
-  std::shared_ptr<sdl::Texture> text(const std::string& font, int size, const std::string& text);
 
   // Starts decoding these pictures ahead: on worker threads where the platform has them,
   // otherwise one a step (prepareStep). Names already decoded or under way are skipped; one
