@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/sdl/side_by_side.hpp"
 #include "engine/sdl/video.hpp"
 
 namespace engine {
@@ -24,13 +25,7 @@ PicturePreparer::~PicturePreparer() {
   for (std::thread& w : workers_) w.join();
 }
 
-bool PicturePreparer::threadsAvailable() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return false;
-#else
-  return std::thread::hardware_concurrency() > 1;
-#endif
-}
+bool PicturePreparer::threadsAvailable() { return sdl::threadsAvailable(); }
 
 void PicturePreparer::add(const std::vector<std::string>& names) {
   std::unique_lock lock(mutex_);

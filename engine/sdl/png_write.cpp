@@ -7,6 +7,8 @@
 #include <thread>
 
 #include <zlib.h>
+
+#include "engine/sdl/side_by_side.hpp"
 #endif
 
 namespace engine::sdl {
@@ -90,11 +92,7 @@ bool encodePNGFast(const std::uint8_t* rgba, int width, int height, std::vector<
     stripes[i].first = height * i / count;
     stripes[i].end = height * (i + 1) / count;
   }
-  std::vector<std::thread> helpers;
-  for (int i = 1; i < count; ++i)
-    helpers.emplace_back(deflateStripe, rgba, width, i == count - 1, std::ref(stripes[i]));
-  deflateStripe(rgba, width, count == 1, stripes[0]);
-  for (std::thread& t : helpers) t.join();
+  runSideBySide(count, [&](int i) { deflateStripe(rgba, width, i == count - 1, stripes[static_cast<size_t>(i)]); });
   std::vector<std::uint8_t> data = {0x78, 0x01};  // zlib: deflate, 32 KiB window, fastest
   uLong adler = stripes[0].adler;
   for (size_t i = 0; i < stripes.size(); ++i) {

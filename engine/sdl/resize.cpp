@@ -1,9 +1,7 @@
 #include "engine/sdl/resize.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -68,14 +66,6 @@ std::uint32_t sample(const std::uint32_t* upper, const std::uint32_t* lower, con
   return gather(even) | gather(odd) << 8;
 }
 
-bool threadsHere() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return false;
-#else
-  return std::thread::hardware_concurrency() > 1;
-#endif
-}
-
 }  // namespace
 
 void resizeRows(const ConstPixelRows& from, const PixelRows& to, int flip, int firstRow, int endRow) {
@@ -120,20 +110,6 @@ ClearRows clearRowsResized(ClearRows clear, int fromHeight, int toHeight, bool u
   while (c.top < toHeight && clearRow(c.top)) ++c.top;
   while (c.bottom < toHeight - c.top && clearRow(toHeight - 1 - c.bottom)) ++c.bottom;
   return c;
-}
-
-void runSideBySide(int count, const std::function<void(int)>& job) {
-  const int helpers =
-      threadsHere() ? std::min<int>(count, static_cast<int>(std::thread::hardware_concurrency())) - 1 : 0;
-  std::atomic<int> next{0};
-  auto work = [&] {
-    for (int i = next++; i < count; i = next++) job(i);
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(static_cast<size_t>(std::max(0, helpers)));
-  for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
 }
 
 }  // namespace engine::sdl

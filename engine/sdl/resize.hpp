@@ -1,9 +1,7 @@
 // Resizing (and mirroring) a picture into memory the caller keeps, smoothly, on any thread and
 // in bands of rows: the software renderer's resized copies, made side by side on several cores
-// when a frame needs many at once (a screen's first frame).
+// (side_by_side.hpp) when a frame needs many at once (a screen's first frame).
 #pragma once
-
-#include <functional>
 
 #include "engine/sdl/turn.hpp"
 
@@ -28,9 +26,5 @@ ClearRows clearRowsOf(const ConstPixelRows& picture);
 // Rows surely clear in the picture resized from `fromHeight` to `toHeight` rows (mirrored
 // upside down if asked): fewer, never more, than the exact ones.
 ClearRows clearRowsResized(ClearRows clear, int fromHeight, int toHeight, bool upsideDown);
-
-// Runs job(0) ... job(count - 1) on up to one thread per core (or on this thread alone where
-// the platform has no threads) and returns when all are done.
-void runSideBySide(int count, const std::function<void(int)>& job);
 
 }  // namespace engine::sdl

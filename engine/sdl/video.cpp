@@ -25,6 +25,7 @@
 #include "engine/sdl/png_write.hpp"
 #include "engine/sdl/renderer_choice.hpp"
 #include "engine/sdl/resize.hpp"
+#include "engine/sdl/side_by_side.hpp"
 #include "engine/sdl/turn.hpp"
 #include "engine/sdl/whole_file.hpp"
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +13,6 @@
 namespace {
 
 using engine::sdl::resizePixels;
-using engine::sdl::runSideBySide;
 
 // A picture with smooth gradients, hard edges and varied alpha, so that any difference in
 // filtering, rounding or mirroring shows.
@@ -148,13 +146,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearRow{"both ends, enlarged four times", 12, 3, 2, 48, 0},
                       ClearRow{"upper band, mirrored upside down", 30, 10, 0, 51, SDL_FLIP_VERTICAL},
                       ClearRow{"all clear", 16, 16, 0, 27, 0}));
-
-TEST(SideBySide, RunsEveryJobOnceWhateverTheCount) {
-  for (const int count : {0, 1, 3, 64}) {
-    std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
-    runSideBySide(count, [&](int i) { ++runs[i]; });
-    for (int i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << "job " << i << " of " << count;
-  }
-}
 
 }  // namespace
